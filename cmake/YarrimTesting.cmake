@@ -1,17 +1,24 @@
 include(GoogleTest)
 
-# yarrim_add_test(<name> SOURCES <files...> LIBRARIES <targets...> [LABELS <labels...>])
+# yarrim_add_test(<name> SOURCES <files...> LIBRARIES <targets...> [LABELS <label>])
 # One GoogleTest executable; its cases are registered with CTest at test time,
 # so discovery runs inside the test environment, where the X server is.
-# The label "nosanitize" keeps a test out of the sanitizer run.
+# Its cases carry the label given, or else the executable's name; the label
+# "nosanitize" keeps them out of the sanitizer run.
 function(yarrim_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+  # A list value would be split into separate properties here: one label,
+  # one variable (scripts/with-xvfb sets the D-Bus one).
+  set(label ${name})
+  if(ARG_LABELS)
+    set(label ${ARG_LABELS})
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;DBUS_SESSION_BUS_ADDRESS=disabled:"
-               LABELS "${name};${ARG_LABELS}")
+    PROPERTIES ENVIRONMENT SDL_AUDIODRIVER=dummy
+               LABELS ${label})
 endfunction()

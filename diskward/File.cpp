@@ -1,0 +1,9 @@
+#include "diskward/File.h"
+
+namespace YarrimDiskward {
+
+File::File() {}
+
+File::~File() {}
+
+} // namespace YarrimDiskward

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <fstream>
+#include <string>
+
+#include "foundation/ITree.h"
+#include "foundation/Node.h"
+
+namespace YarrimCollections {
+
+// The tree links nodes that its user allocates and frees; it creates and
+// deletes neither nodes nor data. T must offer toString() for print.
+template <class T>
+class Tree : public ITree<T> {
+public:
+    using typename ITree<T>::TraverseCallback;
+
+    struct Root {
+        INode<T>* getFirstChild() { return firstChild; }
+        void setFirstChild(INode<T>* node) { firstChild = node; }
+
+        INode<T>* firstChild = nullptr;
+    };
+
+    Tree() {}
+    virtual ~Tree() {}
+
+    bool traverse(void* context, TraverseCallback callback) override {
+        return traverseFromNode(m_root.getFirstChild(), context, callback);
+    }
+    bool traverseFromNode(INode<T>* node, void* context, TraverseCallback callback) override;
+    void clear(int) override {}
+    void addSibling(INode<T>* node, INode<T>* existing) override {
+        existing->addSibling(node);
+        node->setParent(existing->getParent());
+    }
+    void addChild(INode<T>* node, INode<T>* parent) override {
+        if (parent == nullptr) {
+            m_root.setFirstChild(node);
+            return;
+        }
+        parent->addChild(node);
+        node->setParent(parent);
+    }
+    // One line per node in pre-order, indented by one TAB per level.
+    void print(std::string path) override;
+
+    virtual void onFirstChild() { ++m_iDepth; }
+    virtual void onParent() { --m_iDepth; }
+
+    Root* getRoot() { return &m_root; }
+    static bool printCallback(void* context, T* data) {
+        Tree<T>* tree = static_cast<Tree<T>*>(context);
+        tree->printItem(tree, data);
+        return true;
+    }
+    void printItem(Tree<T>* tree, T* data);
+
+private:
+    Root m_root;
+    std::ofstream* m_pStream = nullptr;
+    int m_iDepth = 0;
+};
+
+template <class T>
+bool Tree<T>::traverseFromNode(INode<T>* node, void* context, TraverseCallback callback) {
+    if (node == nullptr)
+        return true;
+    if (!callback(context, node->getData()))
+        return false;
+    bool result = true;
+    if (node->getFirstChild() != nullptr) {
+        onFirstChild();
+        result = traverseFromNode(node->getFirstChild(), context, callback);
+        onParent();
+    }
+    if (node->getSibling() != nullptr)
+        result = traverseFromNode(node->getSibling(), context, callback);
+    return result;
+}
+
+template <class T>
+void Tree<T>::print(std::string path) {
+    m_iDepth = 0;
+    m_pStream = new std::ofstream(path, std::ios::out | std::ios::trunc);
+    traverse(this, printCallback);
+    // Closed here, so the listing is complete on disk once print returns.
+    delete m_pStream;
+    m_pStream = nullptr;
+}
+
+template <class T>
+void Tree<T>::printItem(Tree<T>* tree, T* data) {
+    if (tree->m_pStream == nullptr)
+        return;
+    std::ofstream& out = *tree->m_pStream;
+    for (int i = 0; i < tree->m_iDepth; ++i)
+        out << "\t";
+    if (data != nullptr)
+        out << data->toString();
+    else
+        out << "NULL";
+    out << std::endl;
+}
+
+}  // namespace YarrimCollections

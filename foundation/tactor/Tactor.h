@@ -1,0 +1,24 @@
+#pragma once
+
+#include "foundation/tactor/ITactor.h"
+
+namespace YarrimTC {
+
+// The input engine object. This system reads no input: it only keeps
+// whether it was started.
+class Tactor : public ITactor {
+public:
+    Tactor();
+    Tactor(const Tactor& other);
+    Tactor& operator=(const Tactor& other);
+    ~Tactor() override;
+
+    void start() override;
+    void stop() override;
+    bool isRunning() override;
+
+private:
+    bool running;
+};
+
+} // namespace YarrimTC

@@ -1,0 +1,116 @@
+#include "platform/debugheap/HeapList.h"
+#include "platform/debugheap/DebugHeap.h"
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+namespace YarrimDebugHeap {
+namespace {
+
+// Constant-initialised: operator new may run before any constructor does.
+BlockHeader g_head = {nullptr, nullptr, 0, {}};
+std::mutex g_lock;
+bool g_everAllocated = false;
+std::size_t g_blockCount = 0;
+std::size_t g_byteCount = 0;
+std::atomic<int> g_flags{_CRTDBG_ALLOC_MEM_DF};
+std::atomic<bool> g_reportRegistered{false};
+
+bool guardIntact(const unsigned char* guard) {
+    for (std::size_t i = 0; i < kGuardSize; ++i)
+        if (guard[i] != kGuardByte) return false;
+    return true;
+}
+
+unsigned char* userBytes(BlockHeader* block) {
+    return reinterpret_cast<unsigned char*>(block + 1);
+}
+
+unsigned char* backGuard(BlockHeader* block) {
+    return userBytes(block) + block->size;
+}
+
+void initialiseHeadLocked() {
+    if (g_head.next) return;
+    g_head.next = g_head.prev = &g_head;
+    std::memset(g_head.frontGuard, kGuardByte, kGuardSize);
+}
+
+void reportAtExit() {
+    std::lock_guard<std::mutex> hold(g_lock);
+    if (g_blockCount == 0) return;
+    std::fprintf(stderr, "Debug heap: %zu blocks (%zu bytes) still allocated at exit\n",
+                 g_blockCount, g_byteCount);
+}
+
+} // namespace
+
+void* allocateTracked(std::size_t size) {
+    if (size == 0) size = 1;
+    if (size > static_cast<std::size_t>(-1) - sizeof(BlockHeader) - kGuardSize) return nullptr;
+    auto* block = static_cast<BlockHeader*>(std::malloc(sizeof(BlockHeader) + size + kGuardSize));
+    if (!block) return nullptr;
+    block->size = size;
+    std::memset(block->frontGuard, kGuardByte, kGuardSize);
+    std::memset(backGuard(block), kGuardByte, kGuardSize);
+
+    std::lock_guard<std::mutex> hold(g_lock);
+    initialiseHeadLocked();
+    block->prev = &g_head;
+    block->next = g_head.next;
+    g_head.next->prev = block;
+    g_head.next = block;
+    g_everAllocated = true;
+    ++g_blockCount;
+    g_byteCount += size;
+    return userBytes(block);
+}
+
+void releaseTracked(void* user) {
+    if (!user) return;
+    BlockHeader* block = static_cast<BlockHeader*>(user) - 1;
+    {
+        std::lock_guard<std::mutex> hold(g_lock);
+        block->prev->next = block->next;
+        block->next->prev = block->prev;
+        --g_blockCount;
+        g_byteCount -= block->size;
+    }
+    std::free(block);
+}
+
+BlockHeader& headForTesting() {
+    std::lock_guard<std::mutex> hold(g_lock);
+    initialiseHeadLocked();
+    return g_head;
+}
+
+int checkHeap() {
+    std::lock_guard<std::mutex> hold(g_lock);
+    if (!g_everAllocated) return _HEAPEMPTY;
+    if (!guardIntact(g_head.frontGuard) || !g_head.next || g_head.next->prev != &g_head)
+        return _HEAPBADBEGIN;
+    for (BlockHeader* block = g_head.next; block != &g_head; block = block->next) {
+        if (!guardIntact(block->frontGuard) || !guardIntact(backGuard(block)) ||
+            !block->next || block->next->prev != block)
+            return _HEAPBADNODE;
+    }
+    return _HEAPOK;
+}
+
+int setFlags(int newFlags) {
+    if (newFlags == _CRTDBG_REPORT_FLAG) return g_flags.load();
+    int previous = g_flags.exchange(newFlags);
+    if ((newFlags & _CRTDBG_LEAK_CHECK_DF) && !g_reportRegistered.exchange(true))
+        std::atexit(reportAtExit);
+    return previous;
+}
+
+} // namespace YarrimDebugHeap
+
+int _CrtSetDbgFlag(int newFlags) { return YarrimDebugHeap::setFlags(newFlags); }
+
+int _heapchk() { return YarrimDebugHeap::checkHeap(); }

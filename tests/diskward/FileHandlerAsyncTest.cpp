@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "diskward/FileHandler.h"
+#include "tests/diskward/TempFolder.h"
+
+using YarrimDiskward::FileHandler;
+using YarrimKeel::IBinaryData;
+
+namespace {
+
+typedef FileHandler::AsyncHandlerParams Job;
+
+Job* job(void* handle) { return static_cast<Job*>(handle); }
+
+// What the callbacks received, copied out of the shared asynchronous buffer.
+struct Deliveries {
+    std::vector<std::string> contents;
+
+    static void record(void* owner, IBinaryData* data)
+    {
+        static_cast<Deliveries*>(owner)->contents.emplace_back(data->getContentAsChar(),
+                                                               data->getContentSize());
+    }
+};
+
+class FileHandlerAsyncTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { FileHandler::getInstance(); }
+
+    // Jobs are delivered in order, so once a last job is delivered every
+    // earlier one has left the queue and the next test starts with it empty.
+    void TearDown() override
+    {
+        Deliveries last;
+        void* handle = handler.loadAsync(&last, folder.write("last.txt", "last"), Deliveries::record);
+        ASSERT_NE(handle, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return !last.contents.empty(); }));
+    }
+
+    bool pumpUntil(const std::function<bool()>& done)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            handler.update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    // Leaves a few quiet updates for anything that should not come.
+    void pumpSome()
+    {
+        for (int i = 0; i < 50; ++i) {
+            handler.update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    FileHandler& handler = FileHandler::getInstance();
+    TempFolder folder;
+    Deliveries got;
+};
+
+TEST_F(FileHandlerAsyncTest, SecondJobStartsInTheUpdateThatDeliversTheFirst)
+{
+    const std::string bytesA = patternBytes(2 * 1024 * 1024, 1);
+    const std::string bytesB = patternBytes(5000, 2);
+    ASSERT_NE(handler.loadAsync(&got, folder.write("a.bin", bytesA), Deliveries::record), nullptr);
+    void* b = handler.loadAsync(&got, folder.write("b.bin", bytesB), Deliveries::record);
+    ASSERT_NE(b, nullptr);
+
+    handler.update();
+    ASSERT_TRUE(pumpUntil([&] {
+        if (!got.contents.empty())
+            return true;
+        EXPECT_EQ(job(b)->params.state, FileHandler::Queued) << "b started before a was delivered";
+        return false;
+    }));
+    EXPECT_NE(job(b)->params.state, FileHandler::Queued);
+    ASSERT_TRUE(pumpUntil([&] { return got.contents.size() == 2; }));
+    EXPECT_TRUE(got.contents[0] == bytesA);
+    EXPECT_TRUE(got.contents[1] == bytesB);
+}
+
+TEST_F(FileHandlerAsyncTest, UpdateReportsTheProgressOfTheRunningLoad)
+{
+    const std::string path = folder.write("big.bin", patternBytes(16 * 1024 * 1024));
+    void* handle = handler.loadAsync(&got, path, Deliveries::record);
+    ASSERT_NE(handle, nullptr);
+    handler.update();
+    // Past the worker's first line, so only the pump prints for a while.
+    while (job(handle)->params.progress == 0 && job(handle)->params.state == FileHandler::Running)
+        std::this_thread::yield();
+
+    testing::internal::CaptureStdout();
+    handler.update();
+    std::istringstream out(testing::internal::GetCapturedStdout());
+    if (got.contents.empty()) {
+        const std::string prefix = "loading file " + path + " ";
+        std::vector<std::string> reports;
+        for (std::string line; std::getline(out, line);)
+            if (line.rfind("loading file ", 0) == 0)
+                reports.push_back(line);
+        ASSERT_EQ(reports.size(), 1u);
+        const std::string& line = reports[0];
+        ASSERT_EQ(line.rfind(prefix, 0), 0u) << line;
+        ASSERT_GT(line.size(), prefix.size() + 6) << line;
+        ASSERT_EQ(line.substr(line.size() - 6), "% done") << line;
+        const std::string number = line.substr(prefix.size(), line.size() - prefix.size() - 6);
+        ASSERT_EQ(number.find_first_not_of("0123456789"), std::string::npos) << line;
+        EXPECT_LE(std::stoi(number), 100);
+    }
+    ASSERT_TRUE(pumpUntil([&] { return !got.contents.empty(); }));
+}
+
+TEST_F(FileHandlerAsyncTest, FailedAndCancelledJobsAreDroppedWithoutCallback)
+{
+    const std::string gone = folder.write("gone.txt", "gone");
+    void* failing = handler.loadAsync(&got, gone, Deliveries::record);
+    void* cancelled = handler.loadAsync(&got, folder.write("cancelled.txt", "cancelled"),
+                                        Deliveries::record);
+    ASSERT_NE(handler.loadAsync(&got, folder.write("kept.txt", "kept"), Deliveries::record), nullptr);
+    ASSERT_NE(failing, nullptr);
+    ASSERT_NE(cancelled, nullptr);
+    std::filesystem::remove(gone);
+    handler.cancelJob(cancelled);
+    int unknown = 0;
+    handler.cancelJob(&unknown);
+
+    ASSERT_TRUE(pumpUntil([&] { return !got.contents.empty(); }));
+    pumpSome();
+    EXPECT_EQ(got.contents, std::vector<std::string>{"kept"});
+}
+
+// Holds the lock of the standard output stream, so a thread that prints
+// waits until it is let go.
+class StdoutLock {
+public:
+    StdoutLock() { flockfile(stdout); }
+    ~StdoutLock() { funlockfile(stdout); }
+    StdoutLock(const StdoutLock&) = delete;
+    StdoutLock& operator=(const StdoutLock&) = delete;
+};
+
+TEST_F(FileHandlerAsyncTest, JobCancelledWhileRunningHoldsBackTheQueueUntilItsWorkerStops)
+{
+    void* running = handler.loadAsync(&got, folder.write("big.bin", patternBytes(16 * 1024 * 1024)),
+                                      Deliveries::record);
+    ASSERT_NE(running, nullptr);
+    void* next = handler.loadAsync(&got, folder.write("b.txt", "bbb"), Deliveries::record);
+    ASSERT_NE(next, nullptr);
+    handler.update();
+    while (job(running)->params.progress == 0 && job(running)->params.state == FileHandler::Running)
+        std::this_thread::yield();
+    {
+        // The worker's next line comes after its last cancellation check, when
+        // the whole file is read: holding the stream parks the worker there.
+        StdoutLock lock;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        // Still Running: the worker has not stored its result and waits at
+        // its line. Otherwise it finished before the lock was taken.
+        const bool parked = job(running)->params.state == FileHandler::Running;
+        handler.cancelJob(running);
+        handler.update();
+        if (parked) {
+            EXPECT_EQ(job(next)->params.state, FileHandler::Queued);
+        }
+        // Its record must not be handed to a new job while the worker holds it.
+        ASSERT_NE(handler.loadAsync(&got, folder.write("c.txt", "ccc"), Deliveries::record), nullptr);
+    }
+    EXPECT_TRUE(pumpUntil([&] { return got.contents.size() == 2; }));
+    pumpSome();
+    EXPECT_EQ(got.contents, (std::vector<std::string>{"bbb", "ccc"}));
+}
+
+TEST_F(FileHandlerAsyncTest, ReusedRecordStartsAfresh)
+{
+    void* first = handler.loadAsync(&got, folder.write("a.txt", "aaaa"), Deliveries::record);
+    ASSERT_TRUE(pumpUntil([&] { return !got.contents.empty(); }));
+    ASSERT_EQ(job(first)->params.progress, 100);
+
+    void* again = handler.loadAsync(&got, folder.write("b.txt", "bb"), Deliveries::record);
+    ASSERT_EQ(again, first) << "the pool hands out the freed record first";
+    EXPECT_EQ(job(again)->params.state, FileHandler::Queued);
+    EXPECT_EQ(job(again)->params.progress, 0);
+    ASSERT_TRUE(pumpUntil([&] { return got.contents.size() == 2; }));
+    EXPECT_EQ(got.contents[1], "bb");
+}
+
+TEST_F(FileHandlerAsyncTest, LoadOfAMissingFileIsRefusedSilently)
+{
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(handler.loadAsync(&got, folder.path("missing.txt"), Deliveries::record), nullptr);
+    EXPECT_EQ(handler.loadAsync(&got, folder.path(""), Deliveries::record), nullptr);
+    handler.update();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
+TEST_F(FileHandlerAsyncTest, QueuedSaveHasNoDataAndFailsWithoutWriting)
+{
+    const std::string path = folder.path("saved.bin");
+    void* save = handler.saveAsync(&got, path, Deliveries::record);
+    ASSERT_NE(save, nullptr);
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(pumpUntil([&] { return job(save)->params.state == FileHandler::Failed; }));
+    pumpSome();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("FileHandler: No data to save file " + path + "\n"), std::string::npos) << out;
+    EXPECT_TRUE(got.contents.empty());
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(FileHandlerAsyncTest, FullQueueRefusesLoadsAndSaves)
+{
+    const std::string path = folder.write("small.txt", "small");
+    std::vector<void*> handles;
+    testing::internal::CaptureStdout();
+    for (int i = 0; i < 1280; ++i)
+        handles.push_back(handler.loadAsync(&got, path, Deliveries::record));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    ASSERT_EQ(std::count(handles.begin(), handles.end(), nullptr), 0);
+
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(handler.loadAsync(&got, path, Deliveries::record), nullptr);
+    EXPECT_EQ(handler.saveAsync(&got, path, Deliveries::record), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Container is Full!\nContainer is Full!\n");
+
+    for (void* handle : handles)
+        handler.cancelJob(handle);
+    handler.update();
+    EXPECT_TRUE(got.contents.empty());
+}
+
+} // namespace

@@ -1,0 +1,137 @@
+#include "foundation/keel/StringParser.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using YarrimKeel::StringParser;
+
+namespace {
+
+std::vector<float> readFloats(StringParser& parser, std::string text, int capacity)
+{
+    std::vector<float> out(capacity + 1, -99.0f);
+    int count = -1;
+    parser.setString(&text);
+    parser.getFloatArray(out.data(), &count, capacity);
+    EXPECT_EQ(-99.0f, out[capacity]) << "written past the capacity";
+    EXPECT_GE(count, 0);
+    out.resize(count < 0 ? 0 : count);
+    return out;
+}
+
+} // namespace
+
+TEST(StringParser, SingleNumbersReadTheWholeString)
+{
+    StringParser parser;
+    std::string text = "1.5,2,3";
+    parser.setString(&text);
+    EXPECT_DOUBLE_EQ(1.5, parser.getFloat());
+    EXPECT_EQ(1, parser.getInt());
+    text = "7";
+    EXPECT_EQ(7, parser.getInt());
+    text = "-2.25e1xyz";
+    EXPECT_DOUBLE_EQ(-22.5, parser.getFloat());
+}
+
+TEST(StringParser, NothingSetReadsAsZero)
+{
+    StringParser parser;
+    EXPECT_EQ(0.0, parser.getFloat());
+    EXPECT_EQ(0, parser.getInt());
+    float out[3] = {5, 5, 5};
+    int count = -1;
+    parser.getFloatArray(out, &count, 3);
+    EXPECT_EQ(0, count);
+    EXPECT_EQ(5.0f, out[0]);
+}
+
+TEST(StringParser, DefaultDelimitersAreWhiteSpaceAndComma)
+{
+    struct Case {
+        const char* text;
+        std::vector<float> expected;
+    };
+    const Case cases[] = {
+        {"1,2,3", {1, 2, 3}},
+        {",1,,2,3,", {1, 2, 3}},
+        {"1 2\t3\r\n4", {1, 2, 3, 4}},
+        {"  0.5 ,\n -1.25 ", {0.5f, -1.25f}},
+        {"", {}},
+        {" ,\t,\n", {}},
+        {"1;2", {1}},
+    };
+    for (const Case& c : cases) {
+        StringParser parser;
+        EXPECT_EQ(c.expected, readFloats(parser, c.text, 8)) << "text: " << c.text;
+    }
+}
+
+TEST(StringParser, ListsStopAtTheCapacity)
+{
+    struct Case {
+        const char* text;
+        int capacity;
+        std::vector<float> expected;
+    };
+    const Case cases[] = {
+        {"1,2,3,4,5", 3, {1, 2, 3}},
+        {"1,2,3", 3, {1, 2, 3}},
+        {"1,2", 3, {1, 2}},
+        {"1,2,3", 1, {1}},
+        {"1,2,3", 0, {}},
+    };
+    for (const Case& c : cases) {
+        StringParser parser;
+        EXPECT_EQ(c.expected, readFloats(parser, c.text, c.capacity))
+            << "text: " << c.text << " capacity: " << c.capacity;
+    }
+}
+
+TEST(StringParser, ShortListsTakeIntegerPiecesAs16Bits)
+{
+    StringParser parser;
+    std::string text = "0,1,2, 2,3,0\n32767,-32768,4.9";
+    parser.setString(&text);
+    short out[10] = {};
+    int count = 0;
+    parser.getShortArray(out, &count, 9);
+    ASSERT_EQ(9, count);
+    const short expected[] = {0, 1, 2, 2, 3, 0, 32767, -32768, 4};
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(expected[i], out[i]) << "piece " << i;
+
+    short limited[2] = {};
+    text = "9,8,7";
+    parser.getShortArray(limited, &count, 1);
+    EXPECT_EQ(1, count);
+    EXPECT_EQ(9, limited[0]);
+    EXPECT_EQ(0, limited[1]);
+}
+
+TEST(StringParser, OwnDelimiterReplacesTheDefault)
+{
+    StringParser parser;
+    parser.setDelimiter(";");
+    EXPECT_EQ((std::vector<float>{1.5f, 2.0f}), readFloats(parser, "1.5;2", 4));
+    // With the default set gone, a comma is no longer a separator.
+    EXPECT_EQ((std::vector<float>{1.0f, 3.0f}), readFloats(parser, "1,2;3", 4));
+}
+
+TEST(StringParser, CopiesShareTheStringAndKeepTheDelimiter)
+{
+    std::string text = "4|5";
+    StringParser original;
+    original.setDelimiter("|");
+    original.setString(&text);
+    StringParser copy(original);
+    text = "6|7|8";
+
+    float out[3] = {};
+    int count = 0;
+    copy.getFloatArray(out, &count, 3);
+    EXPECT_EQ(3, count);
+    EXPECT_EQ(8.0f, out[2]);
+}
