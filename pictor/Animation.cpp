@@ -1,0 +1,74 @@
+#include "pictor/Animation.h"
+
+#include <iostream>
+
+namespace YarrimPT
+{
+Animation::Animation()
+    : target(nullptr)
+    , duration(0)
+    , mirrorCount(0)
+    , repeatCount(0)
+    , repeat(false)
+    , redo(0)
+    , timeSec(0)
+{
+}
+
+Animation::~Animation()
+{
+}
+
+bool Animation::calculate(double time)
+{
+    if (!repeat)
+        timeSec = time;
+    else if (mirrorCount > 0 && redo % 2 == 1)
+        timeSec = (redo + 1) * duration - time;
+    else
+        timeSec = time - redo * duration;
+
+    std::cout << " timeSec: " << timeSec << std::endl;
+
+    bool done = calculate();
+    if (ITransformable3D* transformable = model())
+        transformable->updateTransformationMatrix();
+
+    if (done)
+    {
+        if (mirrorCount + repeatCount == redo)
+        {
+            repeat = false;
+        }
+        else
+        {
+            repeat = true;
+            done = false;
+        }
+        std::cout << "mc/rc: " << mirrorCount << "/" << repeatCount << " redo: " << redo
+                  << " repeat: " << repeat << " time: " << time << std::endl;
+        redo += 1;
+    }
+    return done;
+}
+
+double Animation::getDuration()
+{
+    return (mirrorCount + repeatCount + 1) * duration;
+}
+
+void Animation::MirrorCount(int count)
+{
+    mirrorCount = count;
+}
+
+void Animation::RepeatCount(int count)
+{
+    repeatCount = count;
+}
+
+ITransformable3D* Animation::model() const
+{
+    return target ? target->transformable : nullptr;
+}
+}

@@ -1,0 +1,12 @@
+#include "pictor/Frustum2D.h"
+
+namespace YarrimPT
+{
+Frustum2D::Frustum2D()
+{
+}
+
+Frustum2D::~Frustum2D()
+{
+}
+}

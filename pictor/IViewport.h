@@ -1,0 +1,15 @@
+#pragma once
+
+namespace YarrimPT
+{
+class IViewport
+{
+public:
+    virtual ~IViewport() {}
+
+protected:
+    IViewport() {}
+    IViewport(const IViewport&) {}
+    IViewport& operator=(const IViewport&) { return *this; }
+};
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <string>
+
+#include "pictor/Material.h"
+#include "pictor/Renderable.h"
+#include "pictor/Transformable3D.h"
+#include "vidlay/IVidlayGPU.h"
+#include "vidlay/IVidlayIndexbuffer.h"
+#include "vidlay/IVidlayRenderbuffer.h"
+#include "vidlay/IVidlayResourceFactory.h"
+#include "vidlay/IVidlayTexture.h"
+#include "vidlay/IVidlayVertexbuffer.h"
+#include "vidlay/VidlayMATRIX.h"
+#include "vidlay/VidlaySurface.h"
+
+namespace YarrimPT
+{
+// A mesh of one surface with one material, placed in the world and drawn by
+// the effect of renderable type 2. create() puts it on the GPU; drawing then
+// costs two GPU calls, since the buffer bindings are recorded once.
+class Model : public Transformable3D, public Renderable
+{
+public:
+    Model();
+    // Frees the surface and the material; the GPU objects stay with the
+    // resource factory.
+    virtual ~Model();
+
+    // Textures, buffers, effect parameters and the recorded bindings; needs a
+    // surface and a material of a known type.
+    virtual void create();
+    virtual void destroy();
+
+    void render() override;
+    // The model file's name.
+    std::string toString() override;
+    ERenderableType type() override;
+
+    // The placeholders for missing maps; a placeholder whose file cannot be
+    // read stays null.
+    static void createDummyTextures(YarrimVidlay::IVidlayGPU* gpu);
+
+    // Each replaces (and frees) the one set before.
+    void setSurface(YarrimVidlay::VidlaySurface* surface);
+    void setMaterial(Material* material);
+    YarrimVidlay::VidlaySurface* getSurface();
+    Material* getMaterial();
+
+    std::string name;
+
+private:
+    typedef YarrimVidlay::IVidlayTexture* (YarrimVidlay::IVidlayResourceFactory::*TextureCreator)();
+
+    YarrimVidlay::VidlayMATRIX* getWorldMatrix() override;
+
+    static bool loadTexture(std::string path, YarrimVidlay::IVidlayTexture* texture);
+    static YarrimVidlay::IVidlayTexture* loadPlaceholder(YarrimVidlay::IVidlayGPU* gpu, std::string path);
+    // The companion map's own file when there is one, else the placeholder
+    // when there is one, else the own texture unmade.
+    static YarrimVidlay::IVidlayTexture* companionTexture(
+        std::string path, YarrimVidlay::IVidlayTexture* own, YarrimVidlay::IVidlayTexture* placeholder);
+
+    static const int i = 3;   // texture creators, one per material type
+
+    YarrimVidlay::VidlaySurface* surface;
+    Material* material;
+    TextureCreator textureCreators[i];
+    YarrimVidlay::IVidlayResourceFactory* resourceFactory;
+    YarrimVidlay::IVidlayTexture* colorMap;
+    YarrimVidlay::IVidlayTexture* normalReliefMap;
+    YarrimVidlay::IVidlayTexture* rraeMap;
+    YarrimVidlay::IVidlayVertexbuffer* vertexBuffer;
+    YarrimVidlay::IVidlayIndexbuffer* indexBuffer;
+    YarrimVidlay::IVidlayRenderbuffer* renderbuffer;
+
+    static YarrimVidlay::IVidlayTexture* _pTextureDummy;
+    static YarrimVidlay::IVidlayTexture* _pTextureRelDummy;
+    static YarrimVidlay::IVidlayTexture* _pTextureRRAEDummy;
+};
+}

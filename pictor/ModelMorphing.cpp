@@ -1,0 +1,16 @@
+#include "pictor/ModelMorphing.h"
+
+namespace YarrimPT
+{
+ModelMorphing::ModelMorphing()
+{
+}
+
+ModelMorphing::~ModelMorphing()
+{
+}
+
+void ModelMorphing::render()
+{
+}
+}

@@ -1,0 +1,12 @@
+#include "pictor/Morphing.h"
+
+namespace YarrimPT
+{
+Morphing::Morphing()
+{
+}
+
+Morphing::~Morphing()
+{
+}
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "pictor/Animation.h"
+
+namespace YarrimPT
+{
+// Reserved kind of animation: calculate and initialize are left to a subclass.
+class Morphing : public Animation
+{
+protected:
+    Morphing();
+    virtual ~Morphing();
+};
+}

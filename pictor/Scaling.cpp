@@ -1,0 +1,13 @@
+#include "pictor/Scaling.h"
+
+namespace YarrimPT
+{
+Scaling::Scaling()
+    : AxisAnimation(&Transformable3DReference::scale, &ITransformable3D::setScale)
+{
+}
+
+Scaling::~Scaling()
+{
+}
+}

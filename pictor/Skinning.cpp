@@ -1,0 +1,12 @@
+#include "pictor/Skinning.h"
+
+namespace YarrimPT
+{
+Skinning::Skinning()
+{
+}
+
+Skinning::~Skinning()
+{
+}
+}

@@ -1,0 +1,214 @@
+#include "pictor/Universe3DParser.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+
+#include "pictor/AnimationSequence.h"
+#include "pictor/RenderableFactory.h"
+#include "pictor/Rotation.h"
+#include "pictor/Scaling.h"
+#include "pictor/Translation.h"
+#include "pictor/VectorReader.h"
+#include "pictor/XMLAttributes.h"
+
+namespace YarrimPT
+{
+namespace
+{
+const int childSlots = 8;
+
+bool named(rapidxml::xml_node<char>* node, const char* name)
+{
+    return std::strcmp(node->name(), name) == 0;
+}
+}
+
+Universe3DParser::Universe3DParser()
+    : universe(new Universe3D), currentNode(nullptr), currentList(nullptr), currentSequence(nullptr),
+      modelRefused(false)
+{
+    currentNode = universe->getRootNode();
+    parser.setDelimiter(",");
+}
+
+Universe3DParser::~Universe3DParser()
+{
+}
+
+Universe3D* Universe3DParser::getUniverse()
+{
+    universe->print("univ3d.txt");
+    return universe;
+}
+
+void Universe3DParser::handleNode(rapidxml::xml_node<char>* node)
+{
+    if (named(node, "universe3d"))
+    {
+        std::string folder = attributeText(node, "modelfolder");
+        universe->ModelFolder(folder);
+        RenderableFactory::ModelFolder = folder;
+    }
+    else if (named(node, "content"))
+        readContent();
+    else if (named(node, "model"))
+        readModel(node);
+    else if (named(node, "animationsequence"))
+        readSequence();
+    else if (named(node, "rotate"))
+    {
+        if (animationPlaceable(node))
+            readAxisAnimation(new Rotation, node);
+    }
+    else if (named(node, "scale"))
+    {
+        if (animationPlaceable(node))
+            readAxisAnimation(new Scaling, node);
+    }
+    else if (named(node, "move"))
+    {
+        if (animationPlaceable(node))
+            readTranslation(node);
+    }
+    else if (named(node, "child"))
+        readChild(node);
+}
+
+void Universe3DParser::goChild()
+{
+}
+
+void Universe3DParser::goParent(rapidxml::xml_node<char>* node)
+{
+    if (!openChildren.empty() && openChildren.back().first == node)
+    {
+        currentNode = openChildren.back().second;
+        openChildren.pop_back();
+    }
+}
+
+void Universe3DParser::readContent()
+{
+    ContentList* list = currentNode->getData();
+    if (!list)
+    {
+        list = new ContentList;
+        currentNode->setData(list);
+    }
+    currentList = list;
+    modelRefused = false;
+}
+
+void Universe3DParser::readModel(rapidxml::xml_node<char>* node)
+{
+    if (!currentList)
+    {
+        std::cout << "Universe3DParser: model before any content ignored" << std::endl;
+        return;
+    }
+    std::string path = attributeText(node, "path");
+    if (path.size() > static_cast<std::string::size_type>(Transformable3DReference::maxPathLength))
+    {
+        std::cout << "Universe3DParser: model path longer than " << Transformable3DReference::maxPathLength
+                  << " characters ignored: " << path << std::endl;
+        modelRefused = true;
+        return;
+    }
+
+    Transformable3DReference* reference = new Transformable3DReference;
+    std::memcpy(reference->path, path.c_str(), path.size() + 1);
+    reference->type = 0;
+    readVector(parser, attributeText(node, "position"), reference->position);
+    readVector(parser, attributeText(node, "rotation"), reference->rotation);
+    readVector(parser, attributeText(node, "scale"), reference->scale);
+
+    currentList->append(reference);
+    modelRefused = currentList->last() != reference;
+    if (modelRefused)
+    {
+        std::cout << "Universe3DParser: model ignored, its content list is full: " << path << std::endl;
+        delete reference;
+    }
+}
+
+void Universe3DParser::readSequence()
+{
+    currentSequence = AnimationSequence::create();
+    if (!currentSequence)
+        std::cout << "Universe3DParser: animationsequence ignored, the sequence container is full" << std::endl;
+}
+
+void Universe3DParser::readAxisAnimation(AxisAnimation* animation, rapidxml::xml_node<char>* node)
+{
+    readVector(parser, attributeText(node, "to"), animation->to);
+    readVector(parser, attributeText(node, "speed"), animation->speed);
+    readVector(parser, attributeText(node, "acceleration"), animation->acceleration);
+    readVector(parser, attributeText(node, "deceleration"), animation->deceleration);
+    addAnimation(animation, node);
+}
+
+void Universe3DParser::readTranslation(rapidxml::xml_node<char>* node)
+{
+    Translation* animation = new Translation;
+    animation->speed = static_cast<float>(std::atof(attributeText(node, "speed").c_str()));
+    animation->acceleration = static_cast<float>(std::atof(attributeText(node, "acceleration").c_str()));
+    animation->deceleration = static_cast<float>(std::atof(attributeText(node, "deceleration").c_str()));
+    readVector(parser, attributeText(node, "to"), animation->to);
+    addAnimation(animation, node);
+}
+
+void Universe3DParser::readChild(rapidxml::xml_node<char>* node)
+{
+    int index = std::atoi(attributeText(node, "index").c_str());
+    if (index < 0 || index >= childSlots)
+    {
+        // Its contents belong to the enclosing node.
+        std::cout << "Universe3DParser: child index " << index << " outside 0 to 7 ignored" << std::endl;
+        return;
+    }
+    Universe3DOctTreeNode* child = new Universe3DOctTreeNode;
+    if (!currentNode->getChildren())
+        currentNode->createChildren();
+    currentNode->setChildNodeAt(index, child);
+    if (node->first_node())
+    {
+        openChildren.push_back(std::make_pair(node, currentNode));
+        currentNode = child;
+    }
+}
+
+bool Universe3DParser::animationPlaceable(rapidxml::xml_node<char>* node)
+{
+    if (!currentSequence)
+    {
+        std::cout << "Universe3DParser: " << node->name() << " before any animationsequence ignored" << std::endl;
+        return false;
+    }
+    if (!currentList || !currentList->last() || modelRefused)
+    {
+        std::cout << "Universe3DParser: " << node->name() << " without a model to drive ignored" << std::endl;
+        return false;
+    }
+    return true;
+}
+
+void Universe3DParser::addAnimation(Animation* animation, rapidxml::xml_node<char>* node)
+{
+    rapidxml::xml_attribute<char>* attribute = nullptr;
+    if (attributeSet(node, "repeat", 6, attribute))
+        animation->RepeatCount(std::atoi(attribute->value()));
+    if (attributeSet(node, "mirror", 6, attribute))
+        animation->MirrorCount(std::atoi(attribute->value()));
+    animation->target = currentList->last();
+    animation->initialize();
+    currentSequence->addAnimation(animation);
+}
+
+bool Universe3DParser::attributeSet(rapidxml::xml_node<char>* node, const char* name, unsigned nameLength,
+                                    rapidxml::xml_attribute<char>*& attribute)
+{
+    attribute = node->first_attribute(name, nameLength, false);
+    return attribute != nullptr;
+}
+}

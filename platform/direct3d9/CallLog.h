@@ -1,0 +1,24 @@
+#pragma once
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace YarrimD3D9 {
+
+// The calls made on one device and on the effects made for it, in order.
+// When YARRIM_D3D9_STANDIN_LOG names a file, every line is also appended
+// to it as it happens, so a run of the whole program can be checked.
+class CallLog {
+public:
+    CallLog();
+    void add(const std::string& line);
+    const std::vector<std::string>& lines() const { return entries; }
+    void clear() { entries.clear(); }
+
+private:
+    std::vector<std::string> entries;
+    std::ofstream mirror;
+};
+
+} // namespace YarrimD3D9

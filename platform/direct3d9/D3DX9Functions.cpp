@@ -1,0 +1,108 @@
+#include "platform/direct3d9/D3DX9Functions.h"
+
+#include "platform/direct3d9/Device.h"
+#include "platform/direct3d9/Effect.h"
+#include "platform/direct3d9/EffectParser.h"
+#include "platform/direct3d9/ImageHeader.h"
+#include "platform/direct3d9/MipChain.h"
+#include "platform/direct3d9/ObjectRegistry.h"
+#include "platform/direct3d9/PlainTexture.h"
+#include "platform/direct3d9/TextBuffer.h"
+#include "platform/direct3d9/Texture.h"
+
+using namespace YarrimD3D9;
+
+namespace {
+
+TextureInfo infoOf(const ImageHeader& header)
+{
+    TextureInfo info;
+    info.width = header.width;
+    info.height = header.height;
+    info.depth = header.depth;
+    info.levels = header.levels ? header.levels : fullMipChain(header.width, header.height, header.depth);
+    info.format = header.format;
+    info.pool = D3DPOOL_MANAGED;
+    return info;
+}
+
+// The texture that make builds from an image of an accepted shape; a
+// failure leaves the texture null.
+template <class Interface, class Make>
+HRESULT createFromFile(const char* call, IDirect3DDevice9* device, const void* data, UINT length,
+                       Interface** texture, bool (*accepts)(const ImageHeader&), Make make)
+{
+    Device* standIn = Device::from(device);
+    if (texture)
+        *texture = nullptr;
+    std::string line = std::string(call) + " " + std::to_string(length);
+    if (!standIn || !data || length == 0 || !texture)
+        return standIn ? standIn->logged(line, D3DERR_INVALIDCALL) : D3DERR_INVALIDCALL;
+    ImageHeader header;
+    if (!header.read(data, length) || !accepts(header))
+        return standIn->logged(line, D3DXERR_INVALIDDATA);
+    *texture = make(infoOf(header));
+    return standIn->logged(line + " -> " + ObjectRegistry::label(*texture), S_OK);
+}
+
+bool anyImage(const ImageHeader&)
+{
+    return true;
+}
+
+bool flatOrVolume(const ImageHeader& header)
+{
+    return header.shape != ImageHeader::Cube;
+}
+
+bool cubeMap(const ImageHeader& header)
+{
+    return header.shape == ImageHeader::Cube;
+}
+
+} // namespace
+
+HRESULT D3DXCreateEffect(IDirect3DDevice9* device, const void* data, UINT length, const D3DXMACRO*, ID3DXInclude*,
+                         DWORD, ID3DXEffectPool*, ID3DXEffect** effect, ID3DXBuffer** errors)
+{
+    Device* standIn = Device::from(device);
+    if (effect)
+        *effect = nullptr;
+    if (errors)
+        *errors = nullptr;
+    if (!standIn || !data || length == 0 || !effect)
+        return standIn ? standIn->logged("D3DXCreateEffect", D3DERR_INVALIDCALL) : D3DERR_INVALIDCALL;
+    EffectParser parser;
+    if (!parser.parse(static_cast<const char*>(data), length)) {
+        if (errors)
+            *errors = new TextBuffer(parser.error());
+        return standIn->logged("D3DXCreateEffect", E_FAIL);
+    }
+    *effect = new Effect(standIn->state(), parser.description());
+    return standIn->logged("D3DXCreateEffect -> " + ObjectRegistry::label(*effect), S_OK);
+}
+
+// A 2D texture takes the first face or slice of any image.
+HRESULT D3DXCreateTextureFromFileInMemory(IDirect3DDevice9* device, const void* data, UINT length,
+                                          IDirect3DTexture9** texture)
+{
+    return createFromFile("D3DXCreateTextureFromFileInMemory", device, data, length, texture, anyImage,
+                          [](const TextureInfo& info) {
+                              return new Texture(info.width, info.height, info.levels, 0, info.format, info.pool);
+                          });
+}
+
+// A flat image becomes a volume of depth 1.
+HRESULT D3DXCreateVolumeTextureFromFileInMemory(IDirect3DDevice9* device, const void* data, UINT length,
+                                                IDirect3DVolumeTexture9** texture)
+{
+    return createFromFile("D3DXCreateVolumeTextureFromFileInMemory", device, data, length, texture, flatOrVolume,
+                          [](const TextureInfo& info) { return new VolumeTexture("VolumeTexture", info); });
+}
+
+HRESULT D3DXCreateCubeTextureFromFileInMemory(IDirect3DDevice9* device, const void* data, UINT length,
+                                              IDirect3DCubeTexture9** texture)
+{
+    return createFromFile("D3DXCreateCubeTextureFromFileInMemory", device, data, length, texture, cubeMap,
+                          [](const TextureInfo& info) { return new CubeTexture("CubeTexture", info); });
+}

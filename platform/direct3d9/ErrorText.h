@@ -1,0 +1,8 @@
+#pragma once
+
+#include "platform/direct3d9/WindowsTypes.h"
+
+// The symbolic name of a result, such as "D3DERR_INVALIDCALL".
+const char* DXGetErrorString(HRESULT result);
+// One sentence describing a result.
+const char* DXGetErrorDescription(HRESULT result);

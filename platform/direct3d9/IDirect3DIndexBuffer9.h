@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/direct3d9/IUnknown.h"
+
+struct IDirect3DIndexBuffer9 : IUnknown
+{
+    // A size of 0 locks from the offset to the end of the buffer.
+    virtual HRESULT Lock(UINT offset, UINT size, void** data, DWORD flags) = 0;
+    virtual HRESULT Unlock() = 0;
+
+protected:
+    ~IDirect3DIndexBuffer9() = default;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/direct3d9/IDirect3DBaseTexture9.h"
+
+struct IDirect3DVolumeTexture9 : IDirect3DBaseTexture9
+{
+protected:
+    ~IDirect3DVolumeTexture9() = default;
+};

@@ -1,0 +1,119 @@
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "DdsFile.h"
+#include "StandInFixture.h"
+
+using YarrimD3D9::StandIn;
+using YarrimD3D9::TextureInfo;
+
+namespace {
+
+const std::uint32_t cubemapCaps = 0x200 | 0xFC00;
+const std::uint32_t volumeCaps = 0x200000;
+
+void put(std::vector<unsigned char>& bytes, std::size_t offset, std::uint32_t value)
+{
+    std::memcpy(bytes.data() + offset, &value, sizeof(value));
+}
+
+// A 3x2 24-bit BMP file.
+std::vector<unsigned char> bmp()
+{
+    std::vector<unsigned char> bytes(54 + 2 * 12, 0);
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put(bytes, 2, static_cast<std::uint32_t>(bytes.size()));
+    put(bytes, 10, 54);
+    put(bytes, 14, 40);
+    put(bytes, 18, 3);
+    put(bytes, 22, 2);
+    bytes[26] = 1;
+    bytes[28] = 24;
+    return bytes;
+}
+
+} // namespace
+
+class TextureFromFileTest : public StandInFixture {
+protected:
+    void SetUp() override
+    {
+        StandInFixture::SetUp();
+        ASSERT_NE(makeDevice(), nullptr);
+    }
+
+    template <class Texture, class Create>
+    TextureInfo load(Create create, const std::vector<unsigned char>& file, HRESULT expected = S_OK)
+    {
+        Texture* texture = reinterpret_cast<Texture*>(0x1);
+        EXPECT_EQ(create(device, file.data(), static_cast<UINT>(file.size()), &texture), expected);
+        TextureInfo info = StandIn::textureInfo(texture);
+        if (texture)
+            texture->Release();
+        else
+            EXPECT_TRUE(FAILED(expected)) << "no texture although the call succeeded";
+        EXPECT_EQ(texture == nullptr, FAILED(expected));
+        return info;
+    }
+};
+
+TEST_F(TextureFromFileTest, FlatTexturesTakeTheirSizeFormatAndLevelsFromTheFile)
+{
+    TextureInfo dxt = load<IDirect3DTexture9>(D3DXCreateTextureFromFileInMemory, ddsFile(256, 64, 9, 0, 0, "DXT5"));
+    EXPECT_EQ(dxt.kind, "Texture");
+    EXPECT_EQ(dxt.width, 256u);
+    EXPECT_EQ(dxt.height, 64u);
+    EXPECT_EQ(dxt.levels, 9u);
+    EXPECT_EQ(dxt.format, D3DFMT_DXT5);
+    EXPECT_EQ(dxt.pool, D3DPOOL_MANAGED);
+
+    TextureInfo noMipmaps = load<IDirect3DTexture9>(D3DXCreateTextureFromFileInMemory, ddsFile(16, 4, 0, 0));
+    EXPECT_EQ(noMipmaps.levels, 5u) << "a full chain is made";
+    EXPECT_EQ(noMipmaps.format, D3DFMT_A8R8G8B8);
+
+    TextureInfo picture = load<IDirect3DTexture9>(D3DXCreateTextureFromFileInMemory, bmp());
+    EXPECT_EQ(picture.width, 3u);
+    EXPECT_EQ(picture.height, 2u);
+    EXPECT_EQ(picture.format, D3DFMT_X8R8G8B8);
+}
+
+TEST_F(TextureFromFileTest, VolumeAndCubeTexturesNeedTheirShape)
+{
+    TextureInfo volume =
+        load<IDirect3DVolumeTexture9>(D3DXCreateVolumeTextureFromFileInMemory, ddsFile(8, 8, 0, volumeCaps, 4));
+    EXPECT_EQ(volume.kind, "VolumeTexture");
+    EXPECT_EQ(volume.depth, 4u);
+    EXPECT_EQ(load<IDirect3DVolumeTexture9>(D3DXCreateVolumeTextureFromFileInMemory, bmp()).depth, 1u);
+    load<IDirect3DVolumeTexture9>(D3DXCreateVolumeTextureFromFileInMemory, ddsFile(8, 8, 0, cubemapCaps),
+                                  D3DXERR_INVALIDDATA);
+
+    TextureInfo cube = load<IDirect3DCubeTexture9>(D3DXCreateCubeTextureFromFileInMemory, ddsFile(32, 32, 6, cubemapCaps));
+    EXPECT_EQ(cube.kind, "CubeTexture");
+    EXPECT_EQ(cube.width, 32u);
+    load<IDirect3DCubeTexture9>(D3DXCreateCubeTextureFromFileInMemory, ddsFile(32, 32, 6, 0), D3DXERR_INVALIDDATA);
+}
+
+TEST_F(TextureFromFileTest, BytesThatAreNoImageFailAndLeaveNoTexture)
+{
+    std::string text = "<model>not an image</model>";
+    std::vector<unsigned char> notImage(text.begin(), text.end());
+    std::vector<unsigned char> truncated = ddsFile(8, 8, 0, 0);
+    truncated.resize(100);
+    std::vector<unsigned char> noWidth = ddsFile(0, 8, 0, 0);
+    for (const auto& file : {notImage, truncated, noWidth})
+        load<IDirect3DTexture9>(D3DXCreateTextureFromFileInMemory, file, D3DXERR_INVALIDDATA);
+    std::vector<unsigned char> empty;
+    load<IDirect3DTexture9>(D3DXCreateTextureFromFileInMemory, empty, D3DERR_INVALIDCALL);
+}
+
+TEST_F(TextureFromFileTest, CreationIsLoggedOnTheDevice)
+{
+    StandIn::clearCallLog(device);
+    std::vector<unsigned char> file = ddsFile(4, 4, 1, 0);
+    IDirect3DTexture9* texture = nullptr;
+    ASSERT_EQ(D3DXCreateTextureFromFileInMemory(device, file.data(), static_cast<UINT>(file.size()), &texture), S_OK);
+    EXPECT_EQ(log(), std::vector<std::string>{"D3DXCreateTextureFromFileInMemory 192 -> " + label(texture)});
+    texture->Release();
+}

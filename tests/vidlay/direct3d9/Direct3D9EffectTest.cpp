@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "vidlay/direct3d9/Direct3D9EffectPassFullscreenQuad.h"
+#include "vidlay/direct3d9/Direct3D9Rendertarget.h"
+#include "vidlay/direct3d9/StandInGPUTest.h"
+
+using namespace YarrimVidlay;
+using YarrimD3D9::StandIn;
+using testing::internal::CaptureStdout;
+using testing::internal::GetCapturedStdout;
+
+namespace {
+
+const char* const threePassEffect =
+    "float4x4 matViewProj : VIEWPROJECTION;\n"
+    "float4x4 matWorld : WORLD;\n"
+    "texture ColorMap;\n"
+    "texture Shadow;\n"
+    "texture Glow;\n"
+    "technique Main { pass P0 { } pass P1 { } pass P2 { } }\n";
+
+std::vector<float> floatsOf(const std::vector<unsigned char>& bytes)
+{
+    std::vector<float> values(bytes.size() / sizeof(float));
+    std::memcpy(values.data(), bytes.data(), values.size() * sizeof(float));
+    return values;
+}
+
+std::vector<float> floatsOf(const VidlayMATRIX& matrix)
+{
+    return std::vector<float>(matrix.getComponents(), matrix.getComponents() + 16);
+}
+
+} // namespace
+
+class Direct3D9EffectTest : public StandInGPUTest {
+protected:
+    void SetUp() override
+    {
+        StandInGPUTest::SetUp();
+        effect = compile(threePassEffect);
+        native = static_cast<ID3DXEffect*>(effect->get());
+        ASSERT_NE(nullptr, native);
+        effect->setCameraMatrix(&camera);
+        clearLog();
+    }
+
+    IVidlayEffect* compile(std::string text)
+    {
+        source = text;
+        YarrimKeel::BinaryData file;
+        file.setContent(&source[0]);
+        file.setContentSize(source.size());
+        IVidlayEffect* made = factory->createEffect();
+        made->Name("effects/test.fx");
+        made->create(&file);
+        return made;
+    }
+
+    IVidlayRendertarget* rendertarget()
+    {
+        IVidlayRendertarget* target = factory->createRendertarget();
+        Direct3D9Rendertarget::Description description = {800, 600, D3DFMT_X8R8G8B8};
+        target->create(reinterpret_cast<YarrimKeel::IBinaryData*>(&description));
+        return target;
+    }
+
+    static IDirect3DSurface9* surfaceOf(IVidlayRendertarget* target)
+    {
+        return static_cast<Direct3D9Rendertarget*>(target)->getSurface();
+    }
+
+    static IDirect3DTexture9* textureOf(IVidlayRendertarget* target)
+    {
+        return *reinterpret_cast<IDirect3DTexture9**>(target->getTextureHandle());
+    }
+
+    // The calls one renderable's draw makes within a pass.
+    std::vector<std::string> drawCalls(RecordedRenderable& renderable, const std::string& draw)
+    {
+        return {"SetTexture ColorMap " + label(renderable.parameters[0].value), "SetValue matWorld", "CommitChanges",
+                "Apply " + label(renderable.renderbuffer->get()), draw};
+    }
+
+    std::string source;
+    IVidlayEffect* effect = nullptr;
+    ID3DXEffect* native = nullptr;
+    VidlayMATRIX camera;
+};
+
+TEST_F(Direct3D9EffectTest, OneFrameOfTwoPassesAndTwoRenderables)
+{
+    IVidlayEffectPass* first = effect->createPass();
+    IVidlayEffectPass* second = effect->createPass();
+    IVidlayRendertarget* shadow = rendertarget();
+    first->addRendertarget(shadow);
+    char shadowName[] = "Shadow";
+    second->addRendertargetTexture(shadow->getTextureHandle(), shadowName);
+
+    RecordedRenderable r(gpu, texture(), 4, 6);
+    RecordedRenderable s(gpu, texture(), 3, 3);
+    effect->addRenderable(&r);
+    effect->addRenderable(&s);
+    std::vector<std::vector<float>> worldAtDraw;
+    std::vector<void*> colorMapAtDraw;
+    for (RecordedRenderable* renderable : {&r, &s})
+        renderable->onDraw = [&] {
+            worldAtDraw.push_back(floatsOf(StandIn::effectValue(native, "matWorld")));
+            colorMapAtDraw.push_back(StandIn::effectTexture(native, "ColorMap"));
+        };
+    IDirect3DSurface9* backBuffer = StandIn::renderTarget(device, 0);
+    clearLog();
+
+    gpu->Clear(0, 0, 0, 1.0f, 0);
+    gpu->BeginScene();
+    effect->render();
+    gpu->EndScene();
+    gpu->Present();
+
+    std::vector<std::string> expected = {"Clear 0 null 7 0x00000000 1 0", "BeginScene", "Begin", "SetValue matViewProj",
+                                         "BeginPass 0", "CommitChanges", "SetRenderTarget 0 " + label(surfaceOf(shadow))};
+    auto append = [&expected](const std::vector<std::string>& calls) {
+        expected.insert(expected.end(), calls.begin(), calls.end());
+    };
+    append(drawCalls(r, "DrawIndexedPrimitive 4 0 0 4 0 2"));
+    append(drawCalls(s, "DrawIndexedPrimitive 4 0 0 3 0 1"));
+    append({"EndPass", "BeginPass 1", "CommitChanges", "SetValue Shadow " + label(textureOf(shadow))});
+    append(drawCalls(r, "DrawIndexedPrimitive 4 0 0 4 0 2"));
+    append(drawCalls(s, "DrawIndexedPrimitive 4 0 0 3 0 1"));
+    append({"EndPass", "End", "GetBackBuffer 0 0 0 -> " + label(backBuffer), "SetRenderTarget 0 " + label(backBuffer),
+            "EndScene", "Present"});
+    EXPECT_EQ(expected, log());
+
+    // Each renderable is drawn with its own values in force.
+    ASSERT_EQ(4u, worldAtDraw.size());
+    EXPECT_EQ(floatsOf(r.world), worldAtDraw[0]);
+    EXPECT_EQ(floatsOf(s.world), worldAtDraw[1]);
+    EXPECT_EQ(r.parameters[0].value, colorMapAtDraw[2]);
+    EXPECT_EQ(s.parameters[0].value, colorMapAtDraw[3]);
+    EXPECT_EQ(backBuffer, StandIn::renderTarget(device, 0)) << "the next frame draws on screen";
+}
+
+TEST_F(Direct3D9EffectTest, EffectWithoutPassesSetsTheCameraAndEnds)
+{
+    effect->render();
+    EXPECT_EQ((std::vector<std::string>{"Begin", "SetValue matViewProj", "End"}), log());
+}
+
+TEST_F(Direct3D9EffectTest, PassesWithoutRenderablesAreBegunCommittedAndEnded)
+{
+    effect->createPass();
+    effect->createPass();
+    effect->render();
+    EXPECT_EQ((std::vector<std::string>{"Begin", "SetValue matViewProj", "BeginPass 0", "CommitChanges", "EndPass",
+                                        "BeginPass 1", "CommitChanges", "EndPass", "End"}),
+              log());
+}
+
+TEST_F(Direct3D9EffectTest, PassesAreNumberedOverBothKindsAndOnlyOrdinaryOnesRun)
+{
+    effect->createPass();
+    IVidlayEffectPass* quad = effect->createPassFullscreenQuad();
+    effect->createPass();
+    EXPECT_EQ(1, static_cast<Direct3D9EffectPass*>(quad)->index());
+    effect->render();
+    std::vector<std::string> calls = log();
+    EXPECT_EQ(1, std::count(calls.begin(), calls.end(), "BeginPass 0"));
+    EXPECT_EQ(0, std::count(calls.begin(), calls.end(), "BeginPass 1"));
+    EXPECT_EQ(1, std::count(calls.begin(), calls.end(), "BeginPass 2"));
+}
+
+TEST_F(Direct3D9EffectTest, FullscreenQuadPassDrawsTheSharedQuadOnly)
+{
+    RecordedRenderable model(gpu, nullptr, 3, 3);
+    RecordedRenderable quad(gpu, nullptr, 4, 6);
+    effect->addRenderable(&model);
+    IVidlayEffectPass* pass = effect->createPassFullscreenQuad();
+    gpu->BeginScene();
+    clearLog();
+    pass->render();
+    EXPECT_TRUE(log().empty()) << "no quad set";
+    Direct3D9EffectPassFullscreenQuad::FullscreenQuad(&quad);
+    pass->render();
+    Direct3D9EffectPassFullscreenQuad::FullscreenQuad(nullptr);
+    EXPECT_EQ((std::vector<std::string>{"Apply " + label(quad.renderbuffer->get()), "DrawIndexedPrimitive 4 0 0 4 0 2"}),
+              log());
+    gpu->EndScene();
+}
+
+TEST_F(Direct3D9EffectTest, RendertargetsAreBoundFromIndexZeroInEveryPassAndTheBackBufferComesBack)
+{
+    IVidlayRendertarget* a = rendertarget();
+    IVidlayRendertarget* b = rendertarget();
+    IVidlayRendertarget* c = rendertarget();
+    IVidlayEffectPass* first = effect->createPass();
+    first->addRendertarget(a);
+    first->addRendertarget(b);
+    effect->createPass()->addRendertarget(c);
+    IDirect3DSurface9* backBuffer = StandIn::renderTarget(device, 0);
+    clearLog();
+
+    effect->render();
+    EXPECT_EQ((std::vector<std::string>{"Begin", "SetValue matViewProj", "BeginPass 0", "CommitChanges",
+                                        "SetRenderTarget 0 " + label(surfaceOf(a)),
+                                        "SetRenderTarget 1 " + label(surfaceOf(b)), "EndPass", "BeginPass 1",
+                                        "CommitChanges", "SetRenderTarget 0 " + label(surfaceOf(c)), "EndPass", "End",
+                                        "GetBackBuffer 0 0 0 -> " + label(backBuffer),
+                                        "SetRenderTarget 0 " + label(backBuffer), "SetRenderTarget 1 null"}),
+              log());
+    EXPECT_EQ(backBuffer, StandIn::renderTarget(device, 0));
+    EXPECT_EQ(nullptr, StandIn::renderTarget(device, 1));
+}
+
+TEST_F(Direct3D9EffectTest, RendertargetTexturesAreBoundUnderTheirOwnNames)
+{
+    IVidlayRendertarget* shadow = rendertarget();
+    IVidlayRendertarget* glow = rendertarget();
+    IVidlayEffectPass* pass = effect->createPass();
+    std::string shadowName = "Shadow";
+    std::string glowName = "Glow";
+    pass->addRendertargetTexture(shadow->getTextureHandle(), &shadowName[0]);
+    pass->addRendertargetTexture(glow->getTextureHandle(), &glowName[0]);
+    shadowName = "Gone!!";
+    effect->render();
+    EXPECT_EQ(static_cast<void*>(textureOf(shadow)), StandIn::effectTexture(native, "Shadow")) << "the name was copied";
+    EXPECT_EQ(static_cast<void*>(textureOf(glow)), StandIn::effectTexture(native, "Glow"));
+    std::vector<std::string> calls = log();
+    EXPECT_EQ(0, std::count_if(calls.begin(), calls.end(),
+                               [](const std::string& call) { return call.find("(failed)") != std::string::npos; }));
+}
+
+TEST_F(Direct3D9EffectTest, SeventeenthRendertargetTextureIsRefused)
+{
+    IVidlayEffectPass* pass = effect->createPass();
+    IVidlayRendertarget* target = rendertarget();
+    char name[] = "Shadow";
+    for (int i = 0; i < 16; ++i)
+        pass->addRendertargetTexture(target->getTextureHandle(), name);
+    char other[] = "Glow";
+    CaptureStdout();
+    pass->addRendertargetTexture(target->getTextureHandle(), other);
+    const std::string out = GetCapturedStdout();
+    EXPECT_EQ(1, std::count(out.begin(), out.end(), '\n')) << out;
+    effect->render();
+    std::vector<std::string> calls = log();
+    EXPECT_EQ(16, std::count(calls.begin(), calls.end(), "SetValue Shadow " + label(textureOf(target))));
+    EXPECT_EQ(nullptr, StandIn::effectTexture(native, "Glow"));
+}
+
+TEST_F(Direct3D9EffectTest, RenderableAddedTwiceIsDrawnTwiceUntilRemoved)
+{
+    RecordedRenderable model(gpu, nullptr, 3, 3);
+    effect->createPass();
+    effect->addRenderable(&model);
+    effect->addRenderable(&model);
+    gpu->BeginScene();
+    auto draws = [this] {
+        clearLog();
+        effect->render();
+        std::vector<std::string> calls = log();
+        return std::count(calls.begin(), calls.end(), "DrawIndexedPrimitive 4 0 0 3 0 1");
+    };
+    EXPECT_EQ(2, draws());
+    effect->removeRenderable(&model);
+    EXPECT_EQ(1, draws());
+    effect->addRenderable(&model);
+    effect->clearRenderables();
+    EXPECT_EQ(0, draws());
+    gpu->EndScene();
+}
+
+TEST_F(Direct3D9EffectTest, CameraMatrixIsReadAtEveryRender)
+{
+    camera.getComponents()[0] = 2.0f;
+    effect->render();
+    EXPECT_EQ(floatsOf(camera), floatsOf(StandIn::effectValue(native, "matViewProj")));
+    camera.getComponents()[0] = 3.0f;
+    effect->render();
+    EXPECT_EQ(3.0f, floatsOf(StandIn::effectValue(native, "matViewProj"))[0]);
+}
+
+TEST_F(Direct3D9EffectTest, WithoutCameraNoMatrixIsSet)
+{
+    IVidlayEffect* noCamera = compile(threePassEffect);
+    clearLog();
+    noCamera->render();
+    EXPECT_EQ((std::vector<std::string>{"Begin", "End"}), log());
+}
+
+TEST_F(Direct3D9EffectTest, EffectThatDidNotCompileMakesNoCall)
+{
+    CaptureStdout();
+    IVidlayEffect* broken = compile("this is no effect");
+    GetCapturedStdout();
+    EXPECT_EQ(nullptr, broken->get());
+    IVidlayEffectPass* pass = broken->createPass();
+    ASSERT_NE(nullptr, pass);
+    RecordedRenderable model(gpu, nullptr, 3, 3);
+    broken->addRenderable(&model);
+    broken->setCameraMatrix(&camera);
+    clearLog();
+    broken->render();
+    pass->render();
+    EXPECT_TRUE(log().empty());
+}
+
+TEST_F(Direct3D9EffectTest, ReleaseDropsTheD3DXEffect)
+{
+    effect->createPass();
+    effect->release();
+    EXPECT_EQ(nullptr, effect->get());
+    effect->release();
+    effect->render();
+    EXPECT_TRUE(log().empty());
+}

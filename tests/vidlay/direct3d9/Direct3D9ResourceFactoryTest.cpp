@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "vidlay/direct3d9/Direct3D9Rendertarget.h"
+#include "vidlay/direct3d9/StandInGPUTest.h"
+
+using namespace YarrimVidlay;
+using YarrimD3D9::StandIn;
+using testing::internal::CaptureStdout;
+using testing::internal::GetCapturedStdout;
+
+namespace {
+
+std::size_t countLines(const std::string& out, const std::string& line)
+{
+    std::size_t count = 0;
+    for (std::size_t at = out.find(line + "\n"); at != std::string::npos; at = out.find(line + "\n", at + 1))
+        ++count;
+    return count;
+}
+
+} // namespace
+
+class Direct3D9ResourceFactoryTest : public StandInGPUTest {};
+
+TEST_F(Direct3D9ResourceFactoryTest, ConstructionSetsUpEveryPoolOnce)
+{
+    CaptureStdout();
+    Direct3D9ResourceFactory* another = new Direct3D9ResourceFactory(gpu);
+    const std::string out = GetCapturedStdout();
+    // 17 from the factory's own pools; each effect sets up its two pass
+    // containers, 10 effects of the default block and 20 of the real one.
+    EXPECT_EQ(17u + 4u * (10u + 20u), countLines(out, "Overriding container defaults")) << out;
+    delete another;
+}
+
+TEST_F(Direct3D9ResourceFactoryTest, PoolsGrowByBlocksOfTheirSize)
+{
+    std::set<IVidlayTexture*> handedOut;
+    for (int i = 0; i < 101; ++i)
+        handedOut.insert(factory->createTexture2D());
+    EXPECT_EQ(101u, handedOut.size());
+    EXPECT_EQ(0u, handedOut.count(nullptr));
+}
+
+TEST_F(Direct3D9ResourceFactoryTest, FullRendertargetPoolGivesNull)
+{
+    for (int i = 0; i < 1280; ++i)
+        ASSERT_NE(nullptr, factory->createRendertarget()) << i;
+    CaptureStdout();
+    EXPECT_EQ(nullptr, factory->createRendertarget());
+    EXPECT_EQ("Container is Full!\n", GetCapturedStdout());
+}
+
+TEST_F(Direct3D9ResourceFactoryTest, RenderbufferComesWithAStateBlockOfTheWholeDevice)
+{
+    IVidlayRenderbuffer* buffer = factory->createRenderbuffer();
+    ASSERT_NE(nullptr, buffer);
+    ASSERT_NE(nullptr, buffer->get());
+    EXPECT_EQ(std::vector<std::string>{"CreateStateBlock 1 -> " + label(buffer->get())}, log());
+}
+
+TEST_F(Direct3D9ResourceFactoryTest, ObjectsCarryTheGPU)
+{
+    IVidlayVertexbuffer* vertices = factory->createVertexBuffer();
+    IVidlayIndexbuffer* indices = factory->createIndexBuffer();
+    vertices->create(72);
+    indices->create(12);
+    EXPECT_NE(nullptr, vertices->get());
+    EXPECT_NE(nullptr, indices->get());
+    EXPECT_NE(nullptr, texture()->get());
+    EXPECT_NE(nullptr, factory->createEffect());
+    EXPECT_NE(nullptr, factory->createTexture3D());
+    EXPECT_NE(nullptr, factory->createTextureCube());
+}
+
+TEST_F(Direct3D9ResourceFactoryTest, ResetHooksWalkTheRendertargets)
+{
+    factory->preReset();
+    factory->postReset();
+
+    IVidlayRendertarget* target = factory->createRendertarget();
+    Direct3D9Rendertarget::Description description = {64, 64, D3DFMT_X8R8G8B8};
+    target->create(reinterpret_cast<YarrimKeel::IBinaryData*>(&description));
+    IDirect3DSurface9* surface = static_cast<Direct3D9Rendertarget*>(target)->getSurface();
+    factory->preReset();
+    EXPECT_EQ(surface, static_cast<Direct3D9Rendertarget*>(target)->getSurface()) << "nothing is released";
+    EXPECT_NE(0u, StandIn::references(surface));
+    try {
+        factory->postReset();
+        FAIL() << "recreating render targets is not provided";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ("The method or operation is not implemented.", error.what());
+    }
+}

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <numeric>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "vidlay/direct3d9/Direct3D9Pixelbuffer.h"
+#include "vidlay/direct3d9/Direct3D9Rendertarget.h"
+#include "vidlay/direct3d9/StandInGPUTest.h"
+
+using namespace YarrimVidlay;
+using YarrimD3D9::StandIn;
+
+namespace {
+
+template <class Call>
+void expectNotImplemented(Call call)
+{
+    try {
+        call();
+        FAIL() << "no exception";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ("The method or operation is not implemented.", error.what());
+    }
+}
+
+} // namespace
+
+class Direct3D9ResourcesTest : public StandInGPUTest {};
+
+TEST_F(Direct3D9ResourcesTest, VertexBufferHoldsExactlyItsBytesWithStride36)
+{
+    IVidlayVertexbuffer* buffer = factory->createVertexBuffer();
+    EXPECT_EQ(36u, buffer->getStrideInBytes());
+    buffer->fill(nullptr);
+    std::vector<unsigned char> vertices(800);
+    std::iota(vertices.begin(), vertices.end(), 0);
+    buffer->fill(vertices.data());
+    EXPECT_EQ(nullptr, buffer->get()) << "filling before create makes nothing";
+
+    buffer->create(720);
+    buffer->fill(vertices.data());
+    EXPECT_EQ(36u, buffer->getStrideInBytes());
+    EXPECT_EQ(std::vector<unsigned char>(vertices.begin(), vertices.begin() + 720), StandIn::bufferContents(buffer->get()));
+    EXPECT_EQ("CreateVertexBuffer 720 0 0x10112 1 -> " + label(buffer->get()), log().front());
+}
+
+TEST_F(Direct3D9ResourcesTest, IndexBufferHoldsSixteenBitIndices)
+{
+    IVidlayIndexbuffer* buffer = factory->createIndexBuffer();
+    std::vector<unsigned short> indices = {0, 1, 2, 2, 1, 65535};
+    buffer->create(static_cast<unsigned int>(indices.size() * 2));
+    buffer->fill(indices.data());
+    std::vector<unsigned char> stored = StandIn::bufferContents(buffer->get());
+    ASSERT_EQ(12u, stored.size());
+    EXPECT_EQ(0, std::memcmp(indices.data(), stored.data(), stored.size()));
+    EXPECT_EQ("CreateIndexBuffer 12 0 101 1 -> " + label(buffer->get()), log().front());
+}
+
+TEST_F(Direct3D9ResourcesTest, ReleaseDropsTheNativeObjectOnce)
+{
+    IVidlayVertexbuffer* buffer = factory->createVertexBuffer();
+    buffer->release();
+    buffer->create(36);
+    IUnknown* native = static_cast<IUnknown*>(buffer->get());
+    native->AddRef();
+    buffer->release();
+    EXPECT_EQ(nullptr, buffer->get());
+    EXPECT_EQ(1u, StandIn::references(native));
+    buffer->release();
+    EXPECT_EQ(1u, StandIn::references(native));
+    native->Release();
+}
+
+struct TextureCase {
+    const char* name;
+    IVidlayTexture* (IVidlayResourceFactory::*make)();
+    std::vector<unsigned char> file;
+    const char* kind;
+};
+
+class TextureKindTest : public Direct3D9ResourcesTest, public ::testing::WithParamInterface<TextureCase> {};
+
+TEST_P(TextureKindTest, CreatesItsNativeTextureFromTheFileOrNone)
+{
+    std::vector<unsigned char> file = GetParam().file;
+    YarrimKeel::BinaryData data;
+    data.setContent(file.data());
+    data.setContentSize(file.size());
+    IVidlayTexture* made = (factory->*GetParam().make)();
+    made->create(&data);
+    EXPECT_EQ(GetParam().kind, StandIn::textureInfo(made->get()).kind);
+
+    std::string text = "no image";
+    data.setContent(&text[0]);
+    data.setContentSize(text.size());
+    IVidlayTexture* failed = (factory->*GetParam().make)();
+    failed->create(&data);
+    EXPECT_EQ(nullptr, failed->get());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, TextureKindTest,
+    ::testing::Values(TextureCase{"Flat", &IVidlayResourceFactory::createTexture2D, ddsFile(8, 8), "Texture"},
+                      TextureCase{"Volume", &IVidlayResourceFactory::createTexture3D, ddsFile(8, 8, 0, 0x200000, 2),
+                                  "VolumeTexture"},
+                      TextureCase{"Cube", &IVidlayResourceFactory::createTextureCube, ddsFile(8, 8, 0, 0xFE00),
+                                  "CubeTexture"}),
+    [](const ::testing::TestParamInfo<TextureCase>& info) { return info.param.name; });
+
+TEST_F(Direct3D9ResourcesTest, RenderbufferReplaysTheRecordedBindingsAndDropsTheFirstBlock)
+{
+    RecordedRenderable shape(gpu, nullptr, 4, 6);
+    IVidlayRenderbuffer* buffer = factory->createRenderbuffer();
+    void* whole = buffer->get();
+    buffer->startRecording();
+    gpu->SetVertexBuffer(shape.vertices);
+    gpu->SetIndexBuffer(shape.indices);
+    buffer->endRecording();
+    EXPECT_NE(whole, buffer->get());
+    EXPECT_EQ(0u, StandIn::references(whole));
+
+    gpu->setRenderbuffer(buffer);
+    EXPECT_EQ(shape.vertices->get(), StandIn::streamSource(device, 0));
+    EXPECT_EQ(shape.indices->get(), StandIn::indices(device));
+    EXPECT_EQ("Apply " + label(buffer->get()), log().back());
+}
+
+TEST_F(Direct3D9ResourcesTest, RendertargetIsATextureOfTheDescriptionWithItsLevelZeroSurface)
+{
+    IVidlayRendertarget* target = factory->createRendertarget();
+    Direct3D9Rendertarget* direct = static_cast<Direct3D9Rendertarget*>(target);
+    EXPECT_EQ(nullptr, direct->getSurface());
+    Direct3D9Rendertarget::Description description = {256, 128, D3DFMT_A8R8G8B8};
+    target->create(reinterpret_cast<YarrimKeel::IBinaryData*>(&description));
+
+    IDirect3DTexture9* texture = *reinterpret_cast<IDirect3DTexture9**>(target->getTextureHandle());
+    ASSERT_NE(nullptr, texture);
+    EXPECT_EQ("CreateTexture 256 128 0 1 21 0 -> " + label(texture), log().front());
+    IDirect3DSurface9* levelZero = nullptr;
+    texture->GetSurfaceLevel(0, &levelZero);
+    EXPECT_EQ(levelZero, direct->getSurface());
+    EXPECT_EQ(levelZero, *direct->getSurfaceSlot());
+    levelZero->Release();
+    D3DSURFACE_DESC surface = {};
+    direct->getSurface()->GetDesc(&surface);
+    EXPECT_EQ(256u, surface.Width);
+    EXPECT_EQ(128u, surface.Height);
+
+    expectNotImplemented([&] { target->get(); });
+    expectNotImplemented([&] { target->release(); });
+    expectNotImplemented([&] { direct->recreate(); });
+}
+
+TEST_F(Direct3D9ResourcesTest, PixelbufferReportsWhatItReadOrZeros)
+{
+    Direct3D9Pixelbuffer empty;
+    empty.setSurface(nullptr);
+    EXPECT_EQ(0u, empty.getWidth());
+    IDirect3DSurface9* none = nullptr;
+    empty.setSurface(&none);
+    EXPECT_EQ(0u, empty.getFormat());
+
+    IDirect3DSurface9* backBuffer = StandIn::renderTarget(device, 0);
+    Direct3D9Pixelbuffer read;
+    read.setSurface(&backBuffer);
+    EXPECT_EQ(800u, read.getWidth());
+    EXPECT_EQ(600u, read.getHeight());
+    EXPECT_EQ(22u, read.getFormat());
+}

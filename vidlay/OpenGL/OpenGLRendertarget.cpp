@@ -1,0 +1,30 @@
+#include "vidlay/OpenGL/OpenGLRendertarget.h"
+
+namespace YarrimVidlay
+{
+	OpenGLRendertarget::OpenGLRendertarget()
+	{
+	}
+
+	OpenGLRendertarget::~OpenGLRendertarget()
+	{
+	}
+
+	void* OpenGLRendertarget::get()
+	{
+		return OpenGLResource::get();
+	}
+
+	void OpenGLRendertarget::release()
+	{
+	}
+
+	void OpenGLRendertarget::create(YarrimKeel::IBinaryData*)
+	{
+	}
+
+	IVidlayTexture* OpenGLRendertarget::getTextureHandle()
+	{
+		return nullptr;
+	}
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "vidlay/VidlayVertex.h"
+
+namespace YarrimVidlay
+{
+	// An indexed point list; its creator owns both arrays.
+	struct VidlayPoint
+	{
+		unsigned short* indices = nullptr;
+		unsigned int indexCount = 0;
+		VidlayVertex* vertices = nullptr;
+		unsigned int vertexCount = 0;
+	};
+}

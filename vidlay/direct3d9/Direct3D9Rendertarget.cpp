@@ -1,0 +1,60 @@
+#include "vidlay/direct3d9/Direct3D9Rendertarget.h"
+
+#include "platform/direct3d9/Direct3D9Platform.h"
+#include "vidlay/IVidlayGPU.h"
+#include "vidlay/NotImplemented.h"
+
+namespace YarrimVidlay
+{
+	Direct3D9Rendertarget::Direct3D9Rendertarget()
+		: surface(nullptr), texture(nullptr)
+	{
+	}
+
+	Direct3D9Rendertarget::~Direct3D9Rendertarget()
+	{
+		if (surface)
+			surface->Release();
+		if (texture)
+			texture->Release();
+	}
+
+	void* Direct3D9Rendertarget::get()
+	{
+		throwNotImplemented();
+	}
+
+	void Direct3D9Rendertarget::release()
+	{
+		throwNotImplemented();
+	}
+
+	void Direct3D9Rendertarget::create(YarrimKeel::IBinaryData* description)
+	{
+		IVidlayTexture* created = nullptr;
+		gpu->CreateRendertarget(description, created);
+		texture = reinterpret_cast<IDirect3DTexture9*>(created);
+		if (texture)
+			texture->GetSurfaceLevel(0, &surface);
+	}
+
+	IVidlayTexture* Direct3D9Rendertarget::getTextureHandle()
+	{
+		return reinterpret_cast<IVidlayTexture*>(&texture);
+	}
+
+	IDirect3DSurface9* Direct3D9Rendertarget::getSurface()
+	{
+		return surface;
+	}
+
+	IDirect3DSurface9** Direct3D9Rendertarget::getSurfaceSlot()
+	{
+		return &surface;
+	}
+
+	void Direct3D9Rendertarget::recreate()
+	{
+		throwNotImplemented();
+	}
+}

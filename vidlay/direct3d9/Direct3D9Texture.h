@@ -1,0 +1,31 @@
+#pragma once
+
+#include "vidlay/IVidlayGPU.h"
+#include "vidlay/IVidlayTexture.h"
+#include "vidlay/direct3d9/Direct3D9Resource.h"
+
+namespace YarrimVidlay
+{
+	// A texture made from the contents of an image file through the GPU.
+	class Direct3D9Texture : public IVidlayTexture, public Direct3D9Resource
+	{
+	public:
+		virtual ~Direct3D9Texture() {}
+		void* get() override { return Direct3D9Resource::get(); }
+		void release() override { Direct3D9Resource::release(); }
+
+	protected:
+		Direct3D9Texture() {}
+
+		// The GPU writes the native texture, of type Native, through the
+		// reference it is given; null when it made none.
+		template <class Native>
+		void createWith(void (IVidlayGPU::*make)(YarrimKeel::IBinaryData*, IVidlayTexture*&),
+		                YarrimKeel::IBinaryData* contents)
+		{
+			IVidlayTexture* created = nullptr;
+			(gpu->*make)(contents, created);
+			handle = reinterpret_cast<Native*>(created);
+		}
+	};
+}
