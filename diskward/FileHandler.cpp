@@ -64,7 +64,8 @@ FileHandler::FileHandler()
       syncBuffer(new char[bufferSize]),
       asyncBuffer(new char[bufferSize]),
       worker(nullptr),
-      multithreading(nullptr)
+      multithreading(nullptr),
+      workerEntries(0)
 {
     syncJob.data = new BinaryData();
     _JobQueue = new Container<AsyncHandlerParams>();
@@ -269,6 +270,7 @@ bool FileHandler::walkQueue(void* handler, AsyncHandlerParams* job)
     case Queued:
         job->params.state = Running;
         self->currentJob = job;
+        ++self->workerEntries;
         self->worker->run(job->params.isLoad ? &_loaderThreadParams : &_saverThreadParams);
         return false;
     case Running:
@@ -283,7 +285,7 @@ bool FileHandler::walkQueue(void* handler, AsyncHandlerParams* job)
     case CancelRequested:
         // Until its worker has stopped, the record and the asynchronous
         // buffer are still in use: neither reuse them nor start the next job.
-        if (job == self->currentJob && self->worker->isBusy())
+        if (job == self->currentJob && self->workerEntries > 0)
             return false;
         self->removeJob(job);
         return true;
@@ -328,13 +330,17 @@ void FileHandler::saverThread()
 
 unsigned FileHandler::LoaderThreadStaticEntryPoint(void* handler)
 {
-    static_cast<FileHandler*>(handler)->loaderThread();
+    FileHandler* self = static_cast<FileHandler*>(handler);
+    self->loaderThread();
+    --self->workerEntries;
     return 0;
 }
 
 unsigned FileHandler::SaverThreadStaticEntryPoint(void* handler)
 {
-    static_cast<FileHandler*>(handler)->saverThread();
+    FileHandler* self = static_cast<FileHandler*>(handler);
+    self->saverThread();
+    --self->workerEntries;
     return 0;
 }
 

@@ -104,6 +104,11 @@ private:
     HandlerParams syncJob;
     YarrimMT::IMultithreading* multithreading;
 
+    // Entries handed to the worker that have not returned yet. While one is
+    // out, the record of the current job and the asynchronous buffer may
+    // still be written.
+    std::atomic<int> workerEntries;
+
     static YarrimCollections::IContainer<AsyncHandlerParams>* _JobQueue;
     static YarrimMT::ThreadParams _loaderThreadParams;
     static YarrimMT::ThreadParams _saverThreadParams;

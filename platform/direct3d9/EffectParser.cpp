@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <regex>
+#include <cstring>
 
 namespace YarrimD3D9 {
 
@@ -25,18 +25,36 @@ bool isModifier(const std::string& word)
     return std::find(std::begin(modifiers), std::end(modifiers), word) != std::end(modifiers);
 }
 
+// The bytes of a numeric type: a scalar, optionally followed by a row count
+// 1 to 4 and "xN" columns; 0 for any other name.
+UINT numericSize(const std::string& type)
+{
+    static const char* const scalars[] = {"bool", "int", "uint", "dword", "half", "float", "double"};
+    for (const char* scalar : scalars) {
+        std::size_t length = std::strlen(scalar);
+        if (type.compare(0, length, scalar) != 0)
+            continue;
+        std::string shape = type.substr(length);
+        UINT bytes = std::strcmp(scalar, "double") == 0 ? 8 : 4;
+        auto dimension = [](char c) { return c >= '1' && c <= '4'; };
+        if (shape.empty())
+            return bytes;
+        if (shape.size() == 1 && dimension(shape[0]))
+            return bytes * static_cast<UINT>(shape[0] - '0');
+        if (shape.size() == 3 && dimension(shape[0]) && shape[1] == 'x' && dimension(shape[2]))
+            return bytes * static_cast<UINT>(shape[0] - '0') * static_cast<UINT>(shape[2] - '0');
+        return 0;
+    }
+    return 0;
+}
+
 // The kind and byte size of a parameter of a built-in type; false for a
 // name that is no built-in type.
 bool builtinType(const std::string& type, EffectParameter::Kind& kind, UINT& size)
 {
-    static const std::regex numeric("(bool|int|uint|dword|half|float|double)([1-4](x[1-4])?)?");
-    std::smatch parts;
-    if (std::regex_match(type, parts, numeric)) {
-        UINT scalar = parts[1] == "double" ? 8 : 4;
-        UINT rows = parts[2].matched ? static_cast<UINT>(parts[2].str()[0] - '0') : 1;
-        UINT columns = parts[3].matched ? static_cast<UINT>(parts[3].str()[1] - '0') : 1;
+    if (UINT bytes = numericSize(type)) {
         kind = EffectParameter::Value;
-        size = scalar * rows * columns;
+        size = bytes;
         return true;
     }
     if (type == "matrix" || type == "vector") {
@@ -157,6 +175,18 @@ bool EffectParser::skipGroup()
     return true;
 }
 
+// ": NAME" or ": register(c0)" after a declaration.
+bool EffectParser::skipSemantic()
+{
+    if (!isSymbol(":"))
+        return true;
+    take();
+    std::string semantic;
+    if (!expectName(semantic, "a semantic"))
+        return false;
+    return !isSymbol("(") || skipGroup();
+}
+
 bool EffectParser::skipAnnotations()
 {
     if (!isSymbol("<"))
@@ -264,12 +294,8 @@ bool EffectParser::parseDeclarator(const std::string& type, bool isStatic, bool&
         isFunction = true;
         if (!skipGroup())
             return false;
-        if (isSymbol(":")) {
-            take();
-            std::string semantic;
-            if (!expectName(semantic, "a semantic"))
-                return false;
-        }
+        if (!skipSemantic())
+            return false;
         if (isSymbol(";")) {
             take();
             return true;
@@ -287,15 +313,7 @@ bool EffectParser::parseDeclarator(const std::string& type, bool isStatic, bool&
         if (!expectSymbol("]"))
             return false;
     }
-    if (isSymbol(":")) {
-        take();
-        std::string semantic;
-        if (!expectName(semantic, "a semantic"))
-            return false;
-        if (isSymbol("(") && !skipGroup())
-            return false;
-    }
-    if (!skipAnnotations())
+    if (!skipSemantic() || !skipAnnotations())
         return false;
     if (isSymbol("=")) {
         take();

@@ -32,6 +32,7 @@ private:
     bool expectName(std::string& name, const char* what);
 
     bool skipGroup();
+    bool skipSemantic();
     bool skipAnnotations();
     bool parseStruct();
     bool parseTechnique();

@@ -38,7 +38,9 @@ TEST(CompilerTest, MissingInputLeavesTheInputEmpty)
     std::remove(folder.path("in.xml").c_str());
     testing::internal::CaptureStdout();
     compiler.loadInputfile();
-    testing::internal::GetCapturedStdout();
+    const std::string path = folder.path("in.xml");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "FileHandler loading file " + path + "\nFileHandler: File does not exist: " + path + "\n");
     EXPECT_EQ(compiler.loaded(), "");
 }
 

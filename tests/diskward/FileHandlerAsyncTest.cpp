@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -185,6 +186,40 @@ TEST_F(FileHandlerAsyncTest, JobCancelledWhileRunningHoldsBackTheQueueUntilItsWo
     EXPECT_EQ(got.contents, (std::vector<std::string>{"bbb", "ccc"}));
 }
 
+TEST_F(FileHandlerAsyncTest, CancelledLoadStopsAfterItsFirstChunk)
+{
+    // 250 bytes are read in chunks of 2: a load cancelled before its first
+    // chunk still reads that chunk, then stops.
+    const std::string earlier = patternBytes(250, 3);
+    const std::string later = patternBytes(250, 4);
+    ASSERT_NE(handler.loadAsync(&got, folder.write("earlier.bin", earlier), Deliveries::record),
+              nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !got.contents.empty(); }));
+
+    void* cancelled = handler.loadAsync(&got, folder.write("later.bin", later), Deliveries::record);
+    ASSERT_NE(cancelled, nullptr);
+    const char* buffer = job(cancelled)->params.data->getContentAsChar();
+    // Runs after the cancelled load on the same worker and touches no buffer.
+    void* save = handler.saveAsync(&got, folder.path("unused.bin"), Deliveries::record);
+    ASSERT_NE(save, nullptr);
+    testing::internal::CaptureStdout();
+    {
+        // The worker prints its loading line before it reads: holding the
+        // stream keeps it there until the job is cancelled.
+        StdoutLock lock;
+        handler.update();
+        EXPECT_EQ(job(cancelled)->params.state, FileHandler::Running);
+        handler.cancelJob(cancelled);
+    }
+    const bool finished = pumpUntil([&] { return job(save)->params.state == FileHandler::Failed; });
+    const std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(finished) << out;
+    EXPECT_EQ(out.find("progress: 100 %"), std::string::npos) << out;
+    EXPECT_EQ(std::string(buffer, 2), later.substr(0, 2));
+    EXPECT_EQ(std::string(buffer + 2, 248), earlier.substr(2));
+    EXPECT_EQ(got.contents.size(), 1u);
+}
+
 TEST_F(FileHandlerAsyncTest, ReusedRecordStartsAfresh)
 {
     void* first = handler.loadAsync(&got, folder.write("a.txt", "aaaa"), Deliveries::record);
@@ -241,6 +276,26 @@ TEST_F(FileHandlerAsyncTest, FullQueueRefusesLoadsAndSaves)
         handler.cancelJob(handle);
     handler.update();
     EXPECT_TRUE(got.contents.empty());
+}
+
+TEST(FileHandlerShutdownDeathTest, EndsCleanlyWhileAJobRunsAndAnotherWaits)
+{
+    // A process of its own, so the handler is destroyed at its exit while
+    // its worker still reads into the asynchronous buffer.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TempFolder folder;
+    const std::string big = folder.write("big.bin", patternBytes(16 * 1024 * 1024));
+    const std::string small = folder.write("small.txt", "small");
+    EXPECT_EXIT(
+        {
+            FileHandler& handler = FileHandler::getInstance();
+            Deliveries got;
+            handler.loadAsync(&got, big, Deliveries::record);
+            handler.loadAsync(&got, small, Deliveries::record);
+            handler.update();
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 } // namespace

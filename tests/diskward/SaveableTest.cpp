@@ -9,6 +9,7 @@
 #include "tests/diskward/TempFolder.h"
 #include "foundation/keel/BinaryData.h"
 
+using YarrimDiskward::FileHandler;
 using YarrimDiskward::Saveable;
 using YarrimKeel::BinaryData;
 
@@ -38,6 +39,27 @@ TEST(SaveableTest, SavesItsDataAndFailsWithoutAny)
     std::unique_ptr<char[]> text(YarrimDiskward::FileHandler::loadString(folder.path("some.bin")));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(std::string(text.get()), bytes);
+}
+
+TEST(SaveableTest, QueuesSavesOnTheHandlerAndCancelsThem)
+{
+    TempFolder folder;
+    SavedThing thing;
+    bool called = false;
+    auto callback = [](void* owner, YarrimKeel::IBinaryData*) { *static_cast<bool*>(owner) = true; };
+    void* handle = thing.saveAsync(&called, folder.path("queued.bin"), callback);
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(static_cast<FileHandler::AsyncHandlerParams*>(handle)->params.state, FileHandler::Queued);
+
+    thing.cancelSave(handle);
+    EXPECT_EQ(static_cast<FileHandler::AsyncHandlerParams*>(handle)->params.state,
+              FileHandler::CancelRequested);
+    // A queued job that was cancelled is dropped at once, without running.
+    testing::internal::CaptureStdout();
+    FileHandler::getInstance().update();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_FALSE(called);
+    EXPECT_FALSE(std::filesystem::exists(folder.path("queued.bin")));
 }
 
 } // namespace

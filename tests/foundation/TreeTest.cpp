@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -150,6 +151,23 @@ TEST_F(TreeTest, PrintWritesTabIndentedListing) {
     nodes[0].setData(nullptr);
     tree.print(file);
     EXPECT_EQ(readFile(file), "NULL\n\tB\n\t\tD\n\tC\nE\n");
+}
+
+// Open descriptors of this process.
+int openFiles() {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        (void)entry;
+        ++count;
+    }
+    return count;
+}
+
+TEST_F(TreeTest, PrintClosesItsListing) {
+    const int before = openFiles();
+    for (int i = 0; i < 3; ++i)
+        tree.print(path("listing" + std::to_string(i) + ".txt"));
+    EXPECT_EQ(openFiles(), before);
 }
 
 TEST_F(TreeTest, PrintOfEmptyTreeCreatesEmptyFile) {

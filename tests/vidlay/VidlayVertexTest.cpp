@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <vector>
 
 using namespace YarrimVidlay;
@@ -82,9 +83,11 @@ TEST(VidlayVertexTest, LayoutIsThreeFloatTriplesIn36Bytes)
 
 TEST(VidlayVertexTest, DeclarationDescribesTheLayoutAndKeepsTheLatestHandle)
 {
-    // Only test in this program that creates declarations, so the handle
-    // is still the one the library starts with.
-    EXPECT_EQ(nullptr, VidlayVertex::getDeclaration());
+    // Other tests of this program create declarations too: the handle the
+    // library starts with is seen in a fresh process.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::_Exit(VidlayVertex::getDeclaration() == nullptr ? 0 : 1), testing::ExitedWithCode(0), "")
+        << "no declaration before the first createDeclaration";
 
     RecordingGPU gpu;
     VidlayVertex::createDeclaration(&gpu);

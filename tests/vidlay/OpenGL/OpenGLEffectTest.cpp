@@ -47,6 +47,17 @@ namespace
 			return testing::internal::GetCapturedStdout();
 		}
 
+		// The program that a pass of the effect draws with.
+		GLuint programOf(IVidlayEffect* effect)
+		{
+			effect->createPass();
+			effect->setCameraMatrix(&camera);
+			renderFrame(effect);
+			GLint program = 0;
+			glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+			return GLuint(program);
+		}
+
 		GLTest::Colour centre()
 		{
 			return pixelAtDevice(0.0f, -0.1f);
@@ -114,17 +125,13 @@ namespace
 			"#version 330\nin vec3 shade;\nout vec4 colour;\nvoid main()\n{\n\tcolour = vec4(shade, 1.0);\n}\n";
 		IVidlayEffect* effect = makeEffect(GLTest::effectFile({ { vertexShader, pixelShader } }));
 		ASSERT_EQ(createOutput.find("failed"), std::string::npos) << createOutput;
-		effect->createPass();
-		effect->setCameraMatrix(&camera);
-		renderFrame(effect);
-		GLint program = 0;
-		glGetIntegerv(GL_CURRENT_PROGRAM, &program);
-		ASSERT_NE(program, 0);
+		GLuint program = programOf(effect);
+		ASSERT_NE(program, 0u);
 
 		const std::vector<std::pair<const char*, GLint>> locations = {
 			{ "vertex_position", 0 }, { "vertex_normal", 1 }, { "texture_coord", 2 } };
 		for (const auto& input : locations)
-			EXPECT_EQ(glGetAttribLocation(GLuint(program), input.first), input.second) << input.first;
+			EXPECT_EQ(glGetAttribLocation(program, input.first), input.second) << input.first;
 	}
 
 	TEST_F(OpenGLEffectTest, ARenderableAddedTwiceIsDrawnTwiceAndRemovedOnceAtATime)
@@ -266,12 +273,8 @@ namespace
 	TEST_F(OpenGLEffectTest, ReleaseDeletesTheProgram)
 	{
 		IVidlayEffect* effect = solidEffect({ "1, 0, 0" });
-		effect->createPass();
-		effect->setCameraMatrix(&camera);
-		renderFrame(effect);
-		GLint program = 0;
-		glGetIntegerv(GL_CURRENT_PROGRAM, &program);
-		ASSERT_NE(program, 0);
+		GLuint program = programOf(effect);
+		ASSERT_NE(program, 0u);
 		glUseProgram(0);
 		effect->release();
 		EXPECT_EQ(glIsProgram(program), GL_FALSE);
