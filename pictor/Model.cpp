@@ -8,6 +8,7 @@
 using YarrimDiskward::FileHandler;
 using YarrimKeel::IBinaryData;
 using YarrimVidlay::IVidlayGPU;
+using YarrimVidlay::IVidlayRenderbuffer;
 using YarrimVidlay::IVidlayResourceFactory;
 using YarrimVidlay::IVidlayTexture;
 using YarrimVidlay::VidlayEffectParameter;
@@ -59,10 +60,13 @@ void Model::create()
     VidlayVertex::createDeclaration(_pGPU);
     resourceFactory = _pGPU->getResourceFactory();
 
+    // A full resource pool hands out null; the model then stays off the GPU.
     TextureCreator createTexture = textureCreators[material->type];
     colorMap = (resourceFactory->*createTexture)();
     normalReliefMap = (resourceFactory->*createTexture)();
     rraeMap = (resourceFactory->*createTexture)();
+    if (!colorMap || !normalReliefMap || !rraeMap)
+        return;
 
     if (!loadTexture(material->texturePath, colorMap) && _pTextureDummy)
         colorMap = _pTextureDummy;
@@ -72,10 +76,14 @@ void Model::create()
     rraeMap = companionTexture(files.extendFilename(material->texturePath, "_rrae"), rraeMap, _pTextureRRAEDummy);
 
     vertexBuffer = resourceFactory->createVertexBuffer();
+    if (!vertexBuffer)
+        return;
     vertexBuffer->create(surface->vertexCount * vertexBytes);
     vertexBuffer->fill(surface->vertices);
 
     indexBuffer = resourceFactory->createIndexBuffer();
+    if (!indexBuffer)
+        return;
     indexBuffer->create(surface->indexCount * indexBytes);
     indexBuffer->fill(surface->indices);
 
@@ -92,12 +100,20 @@ void Model::create()
     effectParameters[3].name = "matWorld";
     effectParameterCount = parameterCount;
 
-    renderbuffer = resourceFactory->createRenderbuffer();
-    renderbuffer->startRecording();
+    IVidlayRenderbuffer* recording = resourceFactory->createRenderbuffer();
+    if (!recording)
+        return;
+    recording->startRecording();
     _pGPU->SetVertexBuffer(vertexBuffer);
     _pGPU->SetIndexBuffer(indexBuffer);
     _pGPU->SetVertexDeclartion(VidlayVertex::getDeclaration());
-    renderbuffer->endRecording();
+    recording->endRecording();
+    renderbuffer = recording;
+}
+
+bool Model::isOnGPU()
+{
+    return renderbuffer != nullptr;
 }
 
 void Model::destroy()

@@ -26,10 +26,16 @@ public:
     // Frees the surface and the material; the GPU objects stay with the
     // resource factory.
     virtual ~Model();
+    // A copy would free the same surface, material and parameters twice.
+    Model(const Model&) = delete;
+    Model& operator=(const Model&) = delete;
 
     // Textures, buffers, effect parameters and the recorded bindings; needs a
     // surface and a material of a known type.
     virtual void create();
+    // Whether create got every GPU resource it needs; a model that did not
+    // cannot be drawn.
+    bool isOnGPU();
     virtual void destroy();
 
     void render() override;

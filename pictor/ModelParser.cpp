@@ -49,6 +49,8 @@ Model* ModelParser::getModel()
 
 std::string ModelParser::getFault()
 {
+    if (!text)
+        return "the file cannot be read";
     if (!fault.empty())
         return fault;
     VidlaySurface* surface = model->getSurface();
@@ -102,6 +104,7 @@ void ModelParser::readSurface(rapidxml::xml_node<char>* node)
     int read = 0;
     parser.setString(&indices);
     parser.getShortArray(reinterpret_cast<short*>(surface->indices), &read, static_cast<int>(indexCount));
+    parser.setString(nullptr);
     surface->indexCount = static_cast<unsigned int>(read);
     surface->vertices = new VidlayVertex[vertexCount]();
     surface->vertexCount = static_cast<unsigned int>(vertexCount);

@@ -189,6 +189,10 @@ void RenderTreeParser::readPass(rapidxml::xml_node<char>* node)
     }
     else
         currentPass = currentEffect->createPass();
+    if (!currentPass && type && std::strcmp(type->value(), "fullscreenquad") == 0)
+        return;   // already reported
+    if (!currentPass)
+        skipped("pass", "there is no room for another pass");
 }
 
 void RenderTreeParser::readRendertarget(rapidxml::xml_node<char>* node)

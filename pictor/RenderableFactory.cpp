@@ -4,11 +4,8 @@
 
 #include <rapidxml/rapidxml.hpp>
 
-#include "diskward/FileHandler.h"
 #include "pictor/Model.h"
 #include "pictor/ModelParser.h"
-
-using YarrimDiskward::FileHandler;
 
 namespace YarrimPT
 {
@@ -37,15 +34,10 @@ IRenderable* RenderableFactory::createFromTransformable3DReference(Transformable
 IRenderable* RenderableFactory::createModelFromReference(Transformable3DReference* reference)
 {
     std::string path = ModelFolder + reference->path;
-    char* text = FileHandler::loadString(path);
-    if (!text)
-    {
-        std::cout << "RenderableFactory: model file " << path << " cannot be read" << std::endl;
-        return nullptr;
-    }
-
+    // The parser frees the text it loaded when it goes; the model keeps copies.
     ModelParser parser;
-    parser.setXML(text);
+    parser.setXMLFile(path);
+    parser.loadXMLFile();
     std::string fault;
     try
     {
@@ -56,7 +48,6 @@ IRenderable* RenderableFactory::createModelFromReference(Transformable3DReferenc
     {
         fault = std::string("XML error: ") + error.what();
     }
-    delete[] text;
 
     Model* model = parser.getModel();
     if (!fault.empty())
@@ -67,6 +58,13 @@ IRenderable* RenderableFactory::createModelFromReference(Transformable3DReferenc
     }
 
     model->create();
+    if (!model->isOnGPU())
+    {
+        std::cout << "RenderableFactory: model file " << path << " not used: the GPU has no room for its resources"
+                  << std::endl;
+        delete model;
+        return nullptr;
+    }
     model->setPosition(reference->position);
     model->setRotation(reference->rotation);
     model->setScale(reference->scale);

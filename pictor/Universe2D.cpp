@@ -27,11 +27,18 @@ void Universe2D::create()
 
 IUniverseItem* Universe2D::determineCurrentItem()
 {
+    IFrustum* frustum = camera ? camera->getFrustum() : nullptr;
     delete[] visibleTiles.tiles;
     visibleTiles.tiles = new Tile[tileCount];
     visibleTiles.count = 0;
     for (int i = 0; i < tileCount; ++i)
-        visibleTiles.tiles[visibleTiles.count++] = tiles[i];
+        if (isVisible(tiles[i], frustum))
+            visibleTiles.tiles[visibleTiles.count++] = tiles[i];
     return &visibleTiles;
+}
+
+bool Universe2D::isVisible(const Tile&, IFrustum*)
+{
+    return true;
 }
 }

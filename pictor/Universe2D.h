@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "pictor/IFrustum.h"
 #include "pictor/IUniverseItem.h"
 #include "pictor/Universe.h"
 
@@ -32,6 +33,9 @@ public:
     Universe2D();
     // Frees the last selection; the tiles themselves are not the universe's.
     virtual ~Universe2D();
+    // A copy would free the same selection twice.
+    Universe2D(const Universe2D&) = delete;
+    Universe2D& operator=(const Universe2D&) = delete;
 
     void create() override;
     // Every tile passes the visibility test; the selection of the previous
@@ -39,6 +43,9 @@ public:
     IUniverseItem* determineCurrentItem() override;
 
 private:
+    // Tiles have no extent yet, so every tile is visible.
+    static bool isVisible(const Tile& tile, IFrustum* frustum);
+
     Tile* tiles;
     int tileCount;
     TileCollection visibleTiles;

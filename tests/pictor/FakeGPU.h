@@ -126,7 +126,8 @@ public:
     std::string effectName;
     bool fullscreenQuad;
     std::vector<IVidlayTexture*> textures;
-    std::vector<std::string> textureNames;
+    // As handed over: the pass keeps the pointers, as the real passes do.
+    std::vector<const char*> textureNames;
     std::vector<IVidlayRendertarget*> targets;
 };
 

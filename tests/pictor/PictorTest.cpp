@@ -88,6 +88,16 @@ std::vector<std::string::size_type> positionsOf(const std::string& output, const
     return positions;
 }
 
+// The virtual tables of the five objects that start makes for one run and
+// deletes after its frame loop.
+std::vector<const void*> runObjectTables()
+{
+    return {AllocationWatch::virtualTableOf<YarrimPT::RenderTree>(), AllocationWatch::virtualTableOf<YarrimPT::Scene>(),
+            AllocationWatch::virtualTableOf<YarrimPT::CameraPerspective>(),
+            AllocationWatch::virtualTableOf<YarrimPT::CameraOrtho>(),
+            AllocationWatch::virtualTableOf<YarrimPT::Universe3DParser>()};
+}
+
 // The 3D API descriptors and their GPU live until the process ends, on the
 // window of the first run, so the engine starts once per process.
 bool firstStartInProcess()
@@ -127,11 +137,7 @@ protected:
 TEST_F(PictorRun, DrawsAndAnimatesTheWorldUntilTheWindowAsksToClose)
 {
     writeWorld(folder);
-    const void* runObjects[] = {
-        AllocationWatch::virtualTableOf<YarrimPT::RenderTree>(), AllocationWatch::virtualTableOf<YarrimPT::Scene>(),
-        AllocationWatch::virtualTableOf<YarrimPT::CameraPerspective>(),
-        AllocationWatch::virtualTableOf<YarrimPT::CameraOrtho>(),
-        AllocationWatch::virtualTableOf<YarrimPT::Universe3DParser>()};
+    const std::vector<const void*> runObjects = runObjectTables();
     const void* animator = AllocationWatch::virtualTableOf<YarrimPT::Animator>();
     Pictor pictor;
     EXPECT_FALSE(pictor.isRunning());
@@ -182,6 +188,27 @@ TEST_F(PictorRun, DrawsAndAnimatesTheWorldUntilTheWindowAsksToClose)
     pictor.stop();
     EXPECT_EQ(0, AllocationWatch::countObjects(AllocationWatch::stop(), animator));
     EXPECT_FALSE(pictor.isRunning());
+    pictor.stop();
+    EXPECT_FALSE(pictor.isRunning());
+}
+
+TEST_F(PictorRun, ACloseRequestOnTheFirstPollEndsTheLoopBeforeAnyFrame)
+{
+    writeWorld(folder);
+    const std::vector<const void*> runObjects = runObjectTables();
+    Pictor pictor;
+
+    AllocationWatch::start();
+    std::string output = run(pictor, 0);
+    std::vector<AllocationWatch::Block> afterStart = AllocationWatch::stop();
+
+    EXPECT_NE(std::string::npos, output.find("FileHandler loading file resources/app/universe3d.xml")) << output;
+    EXPECT_EQ(std::string::npos, output.find("resources/models/red.xml"))
+        << "no scene update ran: the models are made in the first frame\n" << output;
+    EXPECT_EQ(std::string::npos, output.find(" timeSec: ")) << "no animation step ran\n" << output;
+    for (const void* object : runObjects)
+        EXPECT_EQ(0, AllocationWatch::countObjects(afterStart, object)) << "start deletes what it made for the run";
+    EXPECT_TRUE(pictor.isRunning());
     pictor.stop();
     EXPECT_FALSE(pictor.isRunning());
 }

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -187,9 +188,11 @@ TEST_F(RenderTreeFile, RenderableTypesSelectTheEffectNodes)
 
 TEST_F(RenderTreeFile, PassesGetTheirRenderTargetsAndTheirTextures)
 {
+    std::unique_ptr<RenderTree> renderTree(new RenderTree);
     read(inRoot(effect('a', 0,
                        "<pass type='fullscreenquad'><rendertarget id='glow'/></pass>"
-                       "<pass type='FullScreenQuad'><rendertargettexture id='glow'/></pass>")));
+                       "<pass type='FullScreenQuad'><rendertargettexture id='glow'/></pass>")),
+         *renderTree);
 
     Fake::Effect* a = effectNamed("a.fx");
     ASSERT_EQ(2u, a->passes.size());
@@ -207,7 +210,11 @@ TEST_F(RenderTreeFile, PassesGetTheirRenderTargetsAndTheirTextures)
     EXPECT_EQ(&target, first.targets.front());
     ASSERT_EQ(1u, second.textures.size());
     EXPECT_EQ(target.getTextureHandle(), second.textures.front());
-    EXPECT_EQ("glow", second.textureNames.front());
+    EXPECT_STREQ("glow", second.textureNames.front());
+
+    // The effects outlive the render tree, and so must the text their names point into.
+    renderTree.reset();
+    EXPECT_STREQ("glow", second.textureNames.front());
 }
 
 TEST_F(RenderTreeFile, ElementsThatCannotBeBuiltAreSkippedWithOneLine)

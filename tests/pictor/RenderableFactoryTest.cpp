@@ -89,7 +89,7 @@ TEST_F(Factory, JoinsTheFolderAndThePathAsTheyStand)
 TEST_F(Factory, AModelThatCannotBeMadeLeavesTheReferenceWithoutOne)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {nullptr, "resources/models/model.xml cannot be read"},
+        {nullptr, "resources/models/model.xml not used: the file cannot be read"},
         {"<model version='1' name='x'><surface", "resources/models/model.xml not used: XML error: "},
         {"<model version='1' name='x'><surface vertexcount='2' indexcount='3' indices='0,1,2'/>"
          "<material texturepath='a.dds' type='2D'/></model>",

@@ -11,15 +11,31 @@
 
 using YarrimPT::Universe2D;
 
+namespace
+{
+// Counts how often the universe asks for the frustum it selects by.
+class CountingCamera : public YarrimPT::CameraOrtho
+{
+public:
+    YarrimPT::IFrustum* getFrustum() override
+    {
+        ++requests;
+        return CameraOrtho::getFrustum();
+    }
+    int requests = 0;
+};
+}
+
 TEST(Universe2D, AnEmptyUniverseSelectsNoTiles)
 {
     Universe2D universe;
-    YarrimPT::CameraOrtho camera;
+    CountingCamera camera;
     YarrimPT::IUniverse& asUniverse = universe;
     asUniverse.setCamera(&camera);
 
     YarrimPT::IUniverseItem* first = universe.determineCurrentItem();
     YarrimPT::IUniverseItem* second = universe.determineCurrentItem();
+    EXPECT_EQ(2, camera.requests) << "each selection tests the tiles against the camera's frustum";
     ASSERT_EQ(first, second) << "the selection is the universe's one collection";
     Universe2D::TileCollection* selection = dynamic_cast<Universe2D::TileCollection*>(first);
     ASSERT_NE(nullptr, selection);

@@ -215,3 +215,54 @@ TEST(Universe3DParser, TwoContentElementsOfOneNodeFillOneList)
     EXPECT_FLOAT_EQ(2.0f, parsed.reference(1)->position.x);
     EXPECT_EQ("Node(2)\n", parsed.listing);
 }
+
+TEST(Universe3DParser, RepeatAndMirrorCountsAreReadWhenGiven)
+{
+    struct Case
+    {
+        std::string animation;
+        std::string counts;   // as the animation's trace reports them at its end
+    };
+    const std::string vectors = " speed='1,1,1' to='1,1,1' acceleration='1000,1000,1000' deceleration='1000,1000,1000'";
+    const Case cases[] = {
+        {"<move speed='1' acceleration='1000' deceleration='1000' to='1,0,0'/>", "mc/rc: 0/0 "},
+        {"<move speed='1' acceleration='1000' deceleration='1000' to='1,0,0' repeat='2'/>", "mc/rc: 0/2 "},
+        {"<rotate" + vectors + " MIRROR='1' Repeat='3'/>", "mc/rc: 1/3 "},
+        {"<scale" + vectors + " mirror='4'/>", "mc/rc: 4/0 "},
+    };
+    for (const Case& c : cases)
+    {
+        ParsedUniverse parsed(inContent(modelAt("0,0,0") + "<animationsequence>" + c.animation + "</animationsequence>"));
+        ASSERT_EQ("", parsed.output) << c.animation;
+        AnimationSequence* sequence = AnimationSequence::getAllSequences()->last();
+        ASSERT_NE(nullptr, sequence);
+        testing::internal::CaptureStdout();
+        sequence->update(100.0);
+        std::string trace = testing::internal::GetCapturedStdout();
+        EXPECT_NE(std::string::npos, trace.find(c.counts)) << c.animation << "\n" << trace;
+    }
+}
+
+TEST(Universe3DParser, TheUniverseOutlivesTheTextItWasReadFrom)
+{
+    WorkingFolder folder;
+    folder.write("universe3d.xml",
+                 inContent("<model path='oak.xml' position='1,2,3' rotation='0,0,0' scale='1,1,1'/>"));
+    Universe3D* universe = nullptr;
+    testing::internal::CaptureStdout();
+    {
+        Universe3DParser parser;
+        parser.setXMLFile("universe3d.xml");
+        parser.loadXMLFile();
+        parser.parse();
+        universe = parser.getUniverse();
+    }
+    testing::internal::GetCapturedStdout();
+
+    // The parser freed the text it loaded: all the universe holds is its own.
+    ASSERT_NE(nullptr, universe->getRootNode()->getData());
+    Transformable3DReference* reference = universe->getRootNode()->getData()->first();
+    ASSERT_NE(nullptr, reference);
+    EXPECT_STREQ("oak.xml", reference->path);
+    EXPECT_EQ("models/", RenderableFactory::ModelFolder);
+}
