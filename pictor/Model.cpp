@@ -185,7 +185,7 @@ bool Model::loadTexture(std::string path, IVidlayTexture* texture)
 IVidlayTexture* Model::loadPlaceholder(IVidlayGPU* gpu, std::string path)
 {
     IVidlayTexture* texture = gpu->getResourceFactory()->createTexture2D();
-    return loadTexture(path, texture) ? texture : nullptr;
+    return texture && loadTexture(path, texture) ? texture : nullptr;
 }
 
 IVidlayTexture* Model::companionTexture(std::string path, IVidlayTexture* own, IVidlayTexture* placeholder)

@@ -168,31 +168,26 @@ void RenderTreeParser::skipEffect(std::string reason)
 
 void RenderTreeParser::readPass(rapidxml::xml_node<char>* node)
 {
+    currentPass = nullptr;
     if (!currentEffect)
     {
         skipped("pass", "it follows no effect");
-        currentPass = nullptr;
         return;
     }
     rapidxml::xml_attribute<char>* type = findAttribute(node, "type");
-    if (type && std::strcmp(type->value(), "fullscreenquad") == 0)
+    bool fullscreenQuad = type && std::strcmp(type->value(), "fullscreenquad") == 0;
+    const char* kind = fullscreenQuad ? "fullscreenquad pass" : "pass";
+    try
     {
-        try
-        {
-            currentPass = currentEffect->createPassFullscreenQuad();
-        }
-        catch (const std::logic_error& error)
-        {
-            skipped("fullscreenquad pass", error.what());
-            currentPass = nullptr;
-        }
+        currentPass = fullscreenQuad ? currentEffect->createPassFullscreenQuad() : currentEffect->createPass();
     }
-    else
-        currentPass = currentEffect->createPass();
-    if (!currentPass && type && std::strcmp(type->value(), "fullscreenquad") == 0)
-        return;   // already reported
+    catch (const std::logic_error& error)
+    {
+        skipped(kind, error.what());
+        return;
+    }
     if (!currentPass)
-        skipped("pass", "there is no room for another pass");
+        skipped(kind, "there is no room for another pass");
 }
 
 void RenderTreeParser::readRendertarget(rapidxml::xml_node<char>* node)
@@ -213,6 +208,11 @@ void RenderTreeParser::readRendertarget(rapidxml::xml_node<char>* node)
     delete backbuffer;
 
     IVidlayRendertarget* target = gpu->getResourceFactory()->createRendertarget();
+    if (!target)
+    {
+        skipped("rendertarget", "there is no room for another render target");
+        return;
+    }
     // Render targets take the {width, height, format} record in place of file contents.
     target->create(reinterpret_cast<IBinaryData*>(description));
     renderTargets->addItem(id->value(), target);

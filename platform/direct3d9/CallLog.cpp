@@ -13,9 +13,10 @@ CallLog::CallLog()
 
 void CallLog::add(const std::string& line)
 {
-    entries.push_back(line);
     if (mirror.is_open())
         mirror << line << std::endl;
+    else
+        entries.push_back(line);
 }
 
 } // namespace YarrimD3D9

@@ -7,8 +7,9 @@
 namespace YarrimD3D9 {
 
 // The calls made on one device and on the effects made for it, in order.
-// When YARRIM_D3D9_STANDIN_LOG names a file, every line is also appended
-// to it as it happens, so a run of the whole program can be checked.
+// When YARRIM_D3D9_STANDIN_LOG names a file, every line goes to that file as
+// it happens instead, so a run of the whole program can be checked without
+// its log growing in memory frame after frame.
 class CallLog {
 public:
     CallLog();

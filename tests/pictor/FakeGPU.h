@@ -132,11 +132,15 @@ public:
 };
 
 // An effect whose file reads "malformed" fails as rapidxml does; one whose
-// back-end offers no full-screen quads throws as the OpenGL one does.
+// back-end offers no full-screen quads throws as the OpenGL one does. While
+// its factory's exhausted pool is "pass" it has no room for passes.
 class Effect : public IVidlayEffect
 {
 public:
-    Effect(CallLog& log, bool fullscreenQuads) : log(log), fullscreenQuads(fullscreenQuads) {}
+    Effect(CallLog& log, bool fullscreenQuads, const std::string& exhausted)
+        : log(log), fullscreenQuads(fullscreenQuads), exhausted(exhausted)
+    {
+    }
 
     void* get() override { return nullptr; }
     void release() override {}
@@ -152,6 +156,8 @@ public:
     void render() override { log.push_back("effect " + name); }
     IVidlayEffectPass* createPass() override
     {
+        if (exhausted == "pass")
+            return nullptr;
         passes.emplace_back(log, name, false);
         return &passes.back();
     }
@@ -159,6 +165,8 @@ public:
     {
         if (!fullscreenQuads)
             throw std::logic_error("The method or operation is not implemented.");
+        if (exhausted == "pass")
+            return nullptr;
         passes.emplace_back(log, name, true);
         return &passes.back();
     }
@@ -167,6 +175,7 @@ public:
 
     CallLog& log;
     bool fullscreenQuads;
+    const std::string& exhausted;
     std::string name;
     std::string contents;
     std::deque<Pass> passes;
@@ -194,7 +203,9 @@ class Declaration : public IVidlayVertexDeclaration
 {
 };
 
-// Pools of stable addresses, like the real factories.
+// Pools of stable addresses, like the real factories. The pool that
+// `exhausted` names ("2D", "vertexbuffer", "effect", ...) is full: like a real
+// full pool it hands out null.
 class ResourceFactory : public IVidlayResourceFactory
 {
 public:
@@ -202,6 +213,8 @@ public:
 
     IVidlayRendertarget* createRendertarget() override
     {
+        if (exhausted == "rendertarget")
+            return nullptr;
         rendertargets.emplace_back();
         return &rendertargets.back();
     }
@@ -210,27 +223,36 @@ public:
     IVidlayTexture* createTextureCube() override { return newTexture("Cube"); }
     IVidlayEffect* createEffect() override
     {
-        effects.emplace_back(log, fullscreenQuads);
+        if (exhausted == "effect")
+            return nullptr;
+        effects.emplace_back(log, fullscreenQuads, exhausted);
         return &effects.back();
     }
     IVidlayVertexbuffer* createVertexBuffer() override
     {
+        if (exhausted == "vertexbuffer")
+            return nullptr;
         vertexbuffers.emplace_back();
         return &vertexbuffers.back();
     }
     IVidlayIndexbuffer* createIndexBuffer() override
     {
+        if (exhausted == "indexbuffer")
+            return nullptr;
         indexbuffers.emplace_back();
         return &indexbuffers.back();
     }
     IVidlayRenderbuffer* createRenderbuffer() override
     {
+        if (exhausted == "renderbuffer")
+            return nullptr;
         renderbuffers.emplace_back(log);
         return &renderbuffers.back();
     }
 
     CallLog& log;
     bool fullscreenQuads;
+    std::string exhausted;
     std::deque<Rendertarget> rendertargets;
     std::deque<Texture> textures;
     std::deque<Effect> effects;
@@ -241,6 +263,8 @@ public:
 private:
     IVidlayTexture* newTexture(const char* kind)
     {
+        if (exhausted == kind)
+            return nullptr;
         textures.emplace_back(kind);
         return &textures.back();
     }

@@ -251,6 +251,37 @@ TEST_F(RenderTreeFile, ElementsThatCannotBeBuiltAreSkippedWithOneLine)
     }
 }
 
+TEST_F(RenderTreeFile, FullResourcePoolsSkipTheirElementWithOneLine)
+{
+    struct Case
+    {
+        const char* pool;
+        std::string document;
+        std::string lines;
+    };
+    const Case cases[] = {
+        {"effect", inRoot(effect('a', 0) + "<stencil/>"),
+         "RenderTreeParser: effect skipped, there is no room for another effect\n"
+         "RenderTreeParser: pass skipped, it follows no effect\n"},
+        {"pass", inRoot(effect('a', 0, "<pass><rendertarget id='x'/></pass>")),
+         "RenderTreeParser: pass skipped, there is no room for another pass\n"
+         "RenderTreeParser: rendertarget skipped, it follows no pass\n"},
+        {"pass", inRoot(effect('a', 0, "<pass type='fullscreenquad'/>")),
+         "RenderTreeParser: fullscreenquad pass skipped, there is no room for another pass\n"},
+        {"rendertarget", inRoot(effect('a', 0, "<pass><rendertarget id='x'/><rendertargettexture id='x'/></pass>")),
+         "RenderTreeParser: rendertarget skipped, there is no room for another render target\n"
+         "RenderTreeParser: rendertargettexture skipped, no rendertarget has the id x\n"},
+    };
+    for (const Case& c : cases)
+    {
+        gpu.factory.exhausted = c.pool;
+        RenderTree fresh;
+        EXPECT_EQ(c.lines, read(c.document, fresh)) << c.pool;
+        EXPECT_EQ(0, Fake::PixelBuffer::alive()) << c.pool;
+    }
+    gpu.factory.exhausted.clear();
+}
+
 TEST_F(RenderTreeOnOpenGL, RenderTargetsAndFullScreenQuadsAreSkippedWithOneLine)
 {
     std::string lines = read(inRoot(effect('a', 0,

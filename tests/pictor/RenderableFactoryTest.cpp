@@ -124,3 +124,26 @@ TEST_F(Factory, OnlyModelReferencesAreKnown)
     EXPECT_EQ(nullptr, factory.createFromTransformable3DReference(placed));
     EXPECT_EQ("RenderableFactory: unknown renderable type 1 of quad.xml\n", testing::internal::GetCapturedStdout());
 }
+
+TEST_F(Factory, AFullResourcePoolLeavesTheReferenceWithoutAModel)
+{
+    folder.write("resources/models/quad.xml", quadFile);
+    folder.write("textures/quad.dds", "quad");
+    for (const char* pool : {"2D", "vertexbuffer", "indexbuffer", "renderbuffer"})
+    {
+        gpu.factory.exhausted = pool;
+        Transformable3DReference* placed = reference("quad.xml");
+        placed->transformable = nullptr;
+
+        testing::internal::CaptureStdout();
+        IRenderable* renderable = factory.createFromTransformable3DReference(placed);
+        std::string output = testing::internal::GetCapturedStdout();
+
+        EXPECT_EQ(nullptr, renderable) << pool;
+        EXPECT_EQ(nullptr, placed->transformable) << pool;
+        EXPECT_NE(std::string::npos, output.find("RenderableFactory: model file resources/models/quad.xml not used: "
+                                                 "the GPU has no room for its resources\n"))
+            << pool << ": " << output;
+    }
+    gpu.factory.exhausted.clear();
+}

@@ -18,7 +18,6 @@ namespace YarrimVidlay
 	Direct3D9::Direct3D9()
 		: gpu(nullptr), d3d(Direct3DCreate9(D3D_SDK_VERSION))
 	{
-		monitorIndex = 0;
 	}
 
 	Direct3D9::~Direct3D9()

@@ -21,8 +21,7 @@ namespace YarrimVidlay
 {
 	namespace
 	{
-		// D3DFVF_XYZ | D3DFVF_NORMAL | D3DFVF_TEX1 | D3DFVF_TEXCOORDSIZE3(0): the
-		// 36-byte vertex.
+		// The 36-byte vertex: position, normal and one three-float texture coordinate.
 		const DWORD vertexFormat = D3DFVF_XYZ | D3DFVF_NORMAL | D3DFVF_TEX1 | D3DFVF_TEXCOORDSIZE3(0);
 		const DWORD pixelShader30 = D3DPS_VERSION(3, 0);
 

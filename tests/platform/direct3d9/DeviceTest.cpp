@@ -271,6 +271,7 @@ TEST_F(DeviceTest, CallLogIsMirroredToTheFileNamedByTheEnvironment)
     unsetenv("YARRIM_D3D9_STANDIN_LOG");
     mirrored->BeginScene();
     mirrored->EndScene();
+    EXPECT_TRUE(YarrimD3D9::StandIn::callLog(mirrored).empty());
     mirrored->Release();
 
     std::ifstream file(path);
