@@ -1,7 +1,10 @@
 #include "tools/DdsImage.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
+
+#include <unistd.h>
 
 namespace YarrimTools
 {
@@ -87,10 +90,17 @@ std::vector<unsigned char> DdsImage::encode() const
 
 bool DdsImage::save(const std::string& path) const
 {
+    // Written beside the file and renamed over it, so that a program reading
+    // the texture while another build writes it sees the old or the new file,
+    // never half of one.
+    std::string partPath = path + "." + std::to_string(getpid()) + ".part";
     std::vector<unsigned char> file = encode();
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::ofstream out(partPath, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
     out.close();
-    return static_cast<bool>(out);
+    if (out && std::rename(partPath.c_str(), path.c_str()) == 0)
+        return true;
+    std::remove(partPath.c_str());
+    return false;
 }
 }

@@ -23,7 +23,7 @@ public:
     // The whole file: the magic "DDS ", the 124-byte header, then the rows
     // from the top, each texel stored as B, G, R, A.
     std::vector<unsigned char> encode() const;
-    // False when the file cannot be written.
+    // Replaces the file at path as a whole; false when it cannot be written.
     bool save(const std::string& path) const;
 
 private:

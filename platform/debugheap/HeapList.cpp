@@ -25,6 +25,12 @@ bool guardIntact(const unsigned char* guard) {
     return true;
 }
 
+// The bytes in front of the user's: the header, with padding before it so
+// that the user's bytes start on the alignment asked for.
+std::size_t frontRoom(std::size_t alignment) {
+    return (sizeof(BlockHeader) + alignment - 1) / alignment * alignment;
+}
+
 unsigned char* userBytes(BlockHeader* block) {
     return reinterpret_cast<unsigned char*>(block + 1);
 }
@@ -39,7 +45,10 @@ void initialiseHeadLocked() {
     std::memset(g_head.frontGuard, kGuardByte, kGuardSize);
 }
 
+// Registered when the leak check is first asked for; it reports only when
+// the flag is still set as the process ends.
 void reportAtExit() {
+    if (!(g_flags.load() & _CRTDBG_LEAK_CHECK_DF)) return;
     std::lock_guard<std::mutex> hold(g_lock);
     if (g_blockCount == 0) return;
     std::fprintf(stderr, "Debug heap: %zu blocks (%zu bytes) still allocated at exit\n",
@@ -48,11 +57,18 @@ void reportAtExit() {
 
 } // namespace
 
-void* allocateTracked(std::size_t size) {
+void* allocateTracked(std::size_t size, std::size_t alignment) {
     if (size == 0) size = 1;
-    if (size > static_cast<std::size_t>(-1) - sizeof(BlockHeader) - kGuardSize) return nullptr;
-    auto* block = static_cast<BlockHeader*>(std::malloc(sizeof(BlockHeader) + size + kGuardSize));
-    if (!block) return nullptr;
+    alignment = alignment < kDefaultAlignment ? kDefaultAlignment : alignment;
+    std::size_t room = frontRoom(alignment);
+    if (size > static_cast<std::size_t>(-1) - room - kGuardSize) return nullptr;
+    void* start = nullptr;
+    if (alignment == kDefaultAlignment)
+        start = std::malloc(room + size + kGuardSize);
+    else if (posix_memalign(&start, alignment, room + size + kGuardSize) != 0)
+        start = nullptr;
+    if (!start) return nullptr;
+    BlockHeader* block = reinterpret_cast<BlockHeader*>(static_cast<unsigned char*>(start) + room) - 1;
     block->size = size;
     std::memset(block->frontGuard, kGuardByte, kGuardSize);
     std::memset(backGuard(block), kGuardByte, kGuardSize);
@@ -69,8 +85,9 @@ void* allocateTracked(std::size_t size) {
     return userBytes(block);
 }
 
-void releaseTracked(void* user) {
+void releaseTracked(void* user, std::size_t alignment) {
     if (!user) return;
+    alignment = alignment < kDefaultAlignment ? kDefaultAlignment : alignment;
     BlockHeader* block = static_cast<BlockHeader*>(user) - 1;
     {
         std::lock_guard<std::mutex> hold(g_lock);
@@ -79,7 +96,7 @@ void releaseTracked(void* user) {
         --g_blockCount;
         g_byteCount -= block->size;
     }
-    std::free(block);
+    std::free(static_cast<unsigned char*>(user) - frontRoom(alignment));
 }
 
 BlockHeader& headForTesting() {

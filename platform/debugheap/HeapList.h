@@ -17,12 +17,17 @@ struct alignas(16) BlockHeader {
 };
 static_assert(sizeof(BlockHeader) == 48, "the front guard must end where the user's bytes begin");
 
-void* allocateTracked(std::size_t size);
-void releaseTracked(void* user);
+// The alignment every block has at least, that of operator new without one.
+constexpr std::size_t kDefaultAlignment = alignof(BlockHeader);
+
+// alignment is a power of two; a block must be released with the alignment
+// it was allocated with. Null when there is no memory for the block.
+void* allocateTracked(std::size_t size, std::size_t alignment = kDefaultAlignment);
+void releaseTracked(void* user, std::size_t alignment = kDefaultAlignment);
 int checkHeap();
 int setFlags(int newFlags);
 
-// The list's head, for tests that damage it on purpose.
+// The list's head, for tests that damage it on purpose or walk the list.
 BlockHeader& headForTesting();
 
 } // namespace YarrimDebugHeap

@@ -89,7 +89,11 @@ if [ "$mode" = full ]; then
   wait_for_output " timeSec: " || fail "no frame was animated"
   sleep 1.5
   import -window root first.png || fail "no first screenshot"
-  sleep 1.5
+  # The animations run on the clock, not on frames: a busy machine draws
+  # fewer frames, so the run lasts until the trace shows what is checked.
+  wait_for_output "mc/rc: 1/500 redo: 0 repeat: 1 time: " || fail "no cycle end of the mirrored scaling"
+  wait_for_output "animation sequence done" || fail "no sequence ran to its end"
+  sleep 1
   import -window root second.png || fail "no second screenshot"
 elif [ "$mode" = direct3d9 ]; then
   wait_for_output " timeSec: " || fail "no frame was animated"

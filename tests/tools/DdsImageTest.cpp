@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -84,4 +85,31 @@ TEST(DdsImage, SavesExactlyWhatItEncodesAndReportsAFileItCannotWrite)
     std::remove(path.c_str());
 
     EXPECT_FALSE(image.save(testing::TempDir() + "no-such-folder/image.dds"));
+}
+
+TEST(DdsImage, SavingReplacesAnOlderFileWholeAndLeavesNothingElseBehind)
+{
+    std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "dds-image-replace";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::string path = (folder / "texture.dds").string();
+    {
+        std::ofstream older(path, std::ios::binary);
+        older << std::string(4096, 'x');
+    }
+
+    DdsImage image = smallImage();
+    ASSERT_TRUE(image.save(path));
+    std::ifstream in(path, std::ios::binary);
+    std::vector<unsigned char> saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(image.encode(), saved) << "no tail of the older, longer file is left";
+
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+    {
+        EXPECT_EQ("texture.dds", entry.path().filename().string());
+        ++files;
+    }
+    EXPECT_EQ(1, files);
+    std::filesystem::remove_all(folder);
 }

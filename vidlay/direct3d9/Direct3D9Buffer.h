@@ -17,8 +17,10 @@ namespace YarrimVidlay
 		void* get() override { return Direct3D9Resource::get(); }
 		void release() override { Direct3D9Resource::release(); }
 
+		// A buffer made before is released, not leaked.
 		void create(unsigned int bytes) override
 		{
+			Direct3D9Resource::release();
 			size = bytes;
 			Interface* created = nullptr;
 			(gpu->*Make)(bytes, created);

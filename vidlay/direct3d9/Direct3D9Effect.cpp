@@ -39,6 +39,7 @@ namespace YarrimVidlay
 
 	void Direct3D9Effect::create(YarrimKeel::IBinaryData* file)
 	{
+		release();
 		IVidlayEffect* created = nullptr;
 		gpu->CreateEffect(file, created);
 		d3dxEffect = reinterpret_cast<ID3DXEffect*>(created);

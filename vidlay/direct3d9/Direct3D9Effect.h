@@ -24,7 +24,8 @@ namespace YarrimVidlay
 		// The D3DX effect; null before create and after release.
 		void* get() override;
 		void release() override;
-		// Compiles the effect file's contents through the GPU.
+		// Compiles the effect file's contents through the GPU, in place of
+		// any D3DX effect compiled before.
 		void create(YarrimKeel::IBinaryData* file) override;
 		// A renderable added twice is drawn twice.
 		void addRenderable(IVidlayRenderable* renderable) override;

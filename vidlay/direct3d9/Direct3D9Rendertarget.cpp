@@ -13,10 +13,17 @@ namespace YarrimVidlay
 
 	Direct3D9Rendertarget::~Direct3D9Rendertarget()
 	{
+		releaseNativeObjects();
+	}
+
+	void Direct3D9Rendertarget::releaseNativeObjects()
+	{
 		if (surface)
 			surface->Release();
+		surface = nullptr;
 		if (texture)
 			texture->Release();
+		texture = nullptr;
 	}
 
 	void* Direct3D9Rendertarget::get()
@@ -31,6 +38,7 @@ namespace YarrimVidlay
 
 	void Direct3D9Rendertarget::create(YarrimKeel::IBinaryData* description)
 	{
+		releaseNativeObjects();
 		IVidlayTexture* created = nullptr;
 		gpu->CreateRendertarget(description, created);
 		texture = reinterpret_cast<IDirect3DTexture9*>(created);

@@ -28,7 +28,8 @@ namespace YarrimVidlay
 		// Not provided: the native objects are the texture and its surface.
 		void* get() override;
 		void release() override;
-		// description points to a Description.
+		// description points to a Description; a texture made before is
+		// released, not leaked.
 		void create(YarrimKeel::IBinaryData* description) override;
 		// The address of the texture field.
 		IVidlayTexture* getTextureHandle() override;
@@ -39,6 +40,8 @@ namespace YarrimVidlay
 		void recreate() override;
 
 	private:
+		void releaseNativeObjects();
+
 		IDirect3DSurface9* surface;
 		IDirect3DTexture9* texture;
 	};

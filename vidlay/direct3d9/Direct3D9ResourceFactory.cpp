@@ -6,17 +6,21 @@ namespace YarrimVidlay
 	using YarrimCollections::List;
 
 	Direct3D9ResourceFactory::Direct3D9ResourceFactory(IVidlayGPU* gpu)
-		: gpu(gpu),
-		  rendertargets(new Container<Direct3D9Rendertarget>()),
-		  textures2D(new Container<Direct3D9Texture2D>()),
-		  textures3D(new Container<Direct3D9Texture3D>()),
-		  texturesCube(new Container<Direct3D9TextureCube>()),
-		  effects(new Container<Direct3D9Effect>()),
-		  vertexbuffers(new Container<Direct3D9Vertexbuffer>()),
-		  indexbuffers(new Container<Direct3D9Indexbuffer>()),
-		  renderbuffers(new Container<Direct3D9Renderbuffer>()),
-		  nonManagedResources(new List<Direct3D9NonManagedResource>())
+		: gpu(gpu), rendertargets(nullptr), textures2D(nullptr), textures3D(nullptr), texturesCube(nullptr),
+		  effects(nullptr), vertexbuffers(nullptr), indexbuffers(nullptr), renderbuffers(nullptr),
+		  nonManagedResources(nullptr)
 	{
+		// The pools come into being in this order, the render buffers last.
+		rendertargets = new Container<Direct3D9Rendertarget>();
+		textures2D = new Container<Direct3D9Texture2D>();
+		textures3D = new Container<Direct3D9Texture3D>();
+		texturesCube = new Container<Direct3D9TextureCube>();
+		effects = new Container<Direct3D9Effect>();
+		vertexbuffers = new Container<Direct3D9Vertexbuffer>();
+		indexbuffers = new Container<Direct3D9Indexbuffer>();
+		nonManagedResources = new List<Direct3D9NonManagedResource>();
+		renderbuffers = new Container<Direct3D9Renderbuffer>();
+
 		// Setting up a constructed pool replaces its default block of 10.
 		effects->setup(20, 1.0f);
 		rendertargets->setup(10, 1.0f);

@@ -18,11 +18,13 @@ namespace YarrimVidlay
 		Direct3D9Texture() {}
 
 		// The GPU writes the native texture, of type Native, through the
-		// reference it is given; null when it made none.
+		// reference it is given; null when it made none. A texture made
+		// before is released, not leaked.
 		template <class Native>
 		void createWith(void (IVidlayGPU::*make)(YarrimKeel::IBinaryData*, IVidlayTexture*&),
 		                YarrimKeel::IBinaryData* contents)
 		{
+			Direct3D9Resource::release();
 			IVidlayTexture* created = nullptr;
 			(gpu->*make)(contents, created);
 			handle = reinterpret_cast<Native*>(created);

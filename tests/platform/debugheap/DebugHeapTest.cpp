@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <new>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -18,6 +22,89 @@ private:
     unsigned char* at_;
     unsigned char saved_;
 };
+
+// Whether the block of these user bytes is in the heap's list.
+bool listed(std::uintptr_t user) {
+    YarrimDebugHeap::BlockHeader& head = YarrimDebugHeap::headForTesting();
+    for (YarrimDebugHeap::BlockHeader* block = head.next; block != &head; block = block->next)
+        if (reinterpret_cast<std::uintptr_t>(block + 1) == user) return true;
+    return false;
+}
+
+struct alignas(64) CacheLine {
+    unsigned char bytes[100];
+};
+
+// Every replaceable form of operator new with a matching operator delete.
+struct AllocationForm {
+    const char* name;
+    std::size_t size;
+    std::size_t alignment;
+    void* (*allocate)();
+    void (*release)(void*);
+};
+
+const AllocationForm allocationForms[] = {
+    {"new, delete", 24, 16, [] { return ::operator new(24); }, [](void* p) { ::operator delete(p); }},
+    {"new[], delete[]", 24, 16, [] { return ::operator new[](24); }, [](void* p) { ::operator delete[](p); }},
+    {"new, sized delete", 24, 16, [] { return ::operator new(24); }, [](void* p) { ::operator delete(p, 24); }},
+    {"new[], sized delete[]", 24, 16, [] { return ::operator new[](24); },
+     [](void* p) { ::operator delete[](p, 24); }},
+    {"nothrow new, nothrow delete", 24, 16, [] { return ::operator new(24, std::nothrow); },
+     [](void* p) { ::operator delete(p, std::nothrow); }},
+    {"nothrow new[], nothrow delete[]", 24, 16, [] { return ::operator new[](24, std::nothrow); },
+     [](void* p) { ::operator delete[](p, std::nothrow); }},
+    {"new of no bytes", 0, 16, [] { return ::operator new(0); }, [](void* p) { ::operator delete(p); }},
+    {"aligned new, aligned delete", 24, 64, [] { return ::operator new(24, std::align_val_t(64)); },
+     [](void* p) { ::operator delete(p, std::align_val_t(64)); }},
+    {"aligned new[], sized aligned delete[]", 40, 32, [] { return ::operator new[](40, std::align_val_t(32)); },
+     [](void* p) { ::operator delete[](p, 40, std::align_val_t(32)); }},
+    {"aligned new, sized aligned delete", 8, 256, [] { return ::operator new(8, std::align_val_t(256)); },
+     [](void* p) { ::operator delete(p, 8, std::align_val_t(256)); }},
+    {"aligned nothrow new, aligned nothrow delete", 24, 128,
+     [] { return ::operator new(24, std::align_val_t(128), std::nothrow); },
+     [](void* p) { ::operator delete(p, std::align_val_t(128), std::nothrow); }},
+    {"aligned nothrow new[], aligned nothrow delete[]", 24, 64,
+     [] { return ::operator new[](24, std::align_val_t(64), std::nothrow); },
+     [](void* p) { ::operator delete[](p, std::align_val_t(64), std::nothrow); }},
+    {"new-expression of an over-aligned type", sizeof(CacheLine), alignof(CacheLine),
+     [] { return static_cast<void*>(new CacheLine()); }, [](void* p) { delete static_cast<CacheLine*>(p); }},
+};
+
+TEST(DebugHeap, EveryFormOfNewIsGuardedAlignedAndListedUntilItsDelete) {
+    for (const AllocationForm& form : allocationForms) {
+        SCOPED_TRACE(form.name);
+        auto* block = static_cast<unsigned char*>(form.allocate());
+        ASSERT_NE(nullptr, block);
+        std::uintptr_t user = reinterpret_cast<std::uintptr_t>(block);
+        EXPECT_EQ(0u, user % form.alignment);
+        EXPECT_TRUE(listed(user));
+        for (std::size_t i = 0; i < form.size; ++i) block[i] = 0;
+        EXPECT_EQ(_HEAPOK, _heapchk()) << "the user's bytes lie between the guards";
+        {
+            ScopedDamage damage(block - 1);
+            EXPECT_EQ(_HEAPBADNODE, _heapchk()) << "front guard";
+        }
+        if (form.size > 0) {
+            ScopedDamage damage(block + form.size);
+            EXPECT_EQ(_HEAPBADNODE, _heapchk()) << "back guard";
+        }
+        form.release(block);
+        EXPECT_FALSE(listed(user));
+        EXPECT_EQ(_HEAPOK, _heapchk());
+    }
+}
+
+TEST(DebugHeap, ThreadsAllocatingAtOnceKeepTheListWhole) {
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([t] {
+            std::vector<std::unique_ptr<char[]>> kept(16);
+            for (int i = 0; i < 4000; ++i) kept[i % kept.size()].reset(new char[(i * 7 + t) % 97 + 1]);
+        });
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(_HEAPOK, _heapchk());
+}
 
 TEST(DebugHeap, IntactHeapIsFine) {
     auto block = std::make_unique<int[]>(100);
@@ -79,6 +166,26 @@ TEST(DebugHeapDeathTest, LeakCheckSummarisesBlocksLeftAtExit) {
             std::exit(0);
         },
         testing::ExitedWithCode(0), "Debug heap: [0-9]+ blocks \\([0-9]+ bytes\\) still allocated at exit");
+}
+
+// Without the leak check at the end, the process ends without a word.
+TEST(DebugHeapDeathTest, NoLeakReportWithoutTheFlagAtExit) {
+    struct Case { const char* name; int firstFlags; };
+    const Case cases[] = {
+        {"leak check switched off again", _CRTDBG_ALLOC_MEM_DF | _CRTDBG_LEAK_CHECK_DF},
+        {"leak check never asked for", _CRTDBG_ALLOC_MEM_DF},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EXIT(
+            {
+                _CrtSetDbgFlag(c.firstFlags);
+                _CrtSetDbgFlag(_CRTDBG_ALLOC_MEM_DF);
+                new int(42);
+                std::exit(0);
+            },
+            testing::ExitedWithCode(0), "^$");
+    }
 }
 
 } // namespace

@@ -97,7 +97,10 @@ TEST_F(Direct3D9EffectTest, OneFrameOfTwoPassesAndTwoRenderables)
     IVidlayEffectPass* first = effect->createPass();
     IVidlayEffectPass* second = effect->createPass();
     IVidlayRendertarget* shadow = rendertarget();
+    IVidlayRendertarget* glow = rendertarget();
     first->addRendertarget(shadow);
+    char glowName[] = "Glow";
+    first->addRendertargetTexture(glow->getTextureHandle(), glowName);
     char shadowName[] = "Shadow";
     second->addRendertargetTexture(shadow->getTextureHandle(), shadowName);
 
@@ -122,7 +125,8 @@ TEST_F(Direct3D9EffectTest, OneFrameOfTwoPassesAndTwoRenderables)
     gpu->Present();
 
     std::vector<std::string> expected = {"Clear 0 null 7 0x00000000 1 0", "BeginScene", "Begin", "SetValue matViewProj",
-                                         "BeginPass 0", "CommitChanges", "SetRenderTarget 0 " + label(surfaceOf(shadow))};
+                                         "BeginPass 0", "CommitChanges", "SetRenderTarget 0 " + label(surfaceOf(shadow)),
+                                         "SetValue Glow " + label(textureOf(glow))};
     auto append = [&expected](const std::vector<std::string>& calls) {
         expected.insert(expected.end(), calls.begin(), calls.end());
     };

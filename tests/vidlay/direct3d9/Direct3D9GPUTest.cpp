@@ -35,7 +35,27 @@ struct FallbackCase {
     std::vector<DeviceAttemptScript> outcomes;
     std::vector<Attempt> attempts;
     int failuresOnStandardError;
+    std::string out;
 };
+
+// The pieces of what device creation prints, in the order they may come.
+const std::string creating = "Creating Device!\nCreating Device now\n\n";
+const std::string hardwareFailed = "Creating Device(D3DDEVTYPE_HAL, D3DCREATE_HARDWARE_VERTEXPROCESSING) FAILED\n\n"
+                                   "HARDWARE_VERTEXPROCESSING is not supported!\n"
+                                   "Trying SOFTWARE_VERTEXPROCESSING next\n";
+const std::string halFailed = "Couldn't create D3DDEVTYPE_HAL Device!\nTrying D3DDEVTYPE_REF next\n";
+const std::string checkingCaps = "Checking Caps\n\n";
+const std::string created = "Device Created:\n\nCreating Device done!\n";
+
+std::string attemptMade(int type)
+{
+    return "Creating Device - Monitor:0DevType: " + std::to_string(type) + "Creating Device done\n\n";
+}
+
+std::string attemptFailed(int type, HRESULT result)
+{
+    return "Creating Device - Monitor:0DevType: " + std::to_string(type) + DXGetErrorDescription(result) + "\n";
+}
 
 class DeviceFallbackTest : public ::testing::TestWithParam<FallbackCase> {
 protected:
@@ -85,29 +105,41 @@ TEST_P(DeviceFallbackTest, TriesHardwareThenSoftwareThenTheReferenceDevice)
          at = errors.find("Creating Device Failed!\n", at + 1))
         ++failures;
     EXPECT_EQ(static_cast<std::size_t>(GetParam().failuresOnStandardError), failures) << errors;
-    EXPECT_NE(std::string::npos, out.find("Device Created:\n\nCreating Device done!\n")) << out;
+    EXPECT_EQ(GetParam().out, out);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, DeviceFallbackTest,
     ::testing::Values(
-        FallbackCase{"HardwareWithPixelShader3", {{S_OK, D3DPS_VERSION(3, 0)}}, {{D3DDEVTYPE_HAL, hardware}}, 0},
+        FallbackCase{"HardwareWithPixelShader3",
+                     {{S_OK, D3DPS_VERSION(3, 0)}},
+                     {{D3DDEVTYPE_HAL, hardware}},
+                     0,
+                     creating + attemptMade(1) + checkingCaps + created},
         FallbackCase{"HardwareWithPixelShader2ThenSoftware",
                      {{S_OK, D3DPS_VERSION(2, 0)}, {S_OK, D3DPS_VERSION(3, 0)}},
                      {{D3DDEVTYPE_HAL, hardware}, {D3DDEVTYPE_HAL, software}},
-                     0},
+                     0,
+                     creating + attemptMade(1) + checkingCaps + hardwareFailed + attemptMade(1) + checkingCaps +
+                         created},
         FallbackCase{"ReferenceTakenWithoutTheCapabilityTest",
                      {{S_OK, D3DPS_VERSION(2, 0)}, {S_OK, D3DPS_VERSION(2, 0)}, {S_OK, 0}},
                      {{D3DDEVTYPE_HAL, hardware}, {D3DDEVTYPE_HAL, software}, {D3DDEVTYPE_REF, software}},
-                     0},
+                     0,
+                     creating + attemptMade(1) + checkingCaps + hardwareFailed + attemptMade(1) + checkingCaps +
+                         halFailed + attemptMade(2) + created},
         FallbackCase{"FailedAttemptsThenReference",
                      {{D3DERR_NOTAVAILABLE, 0}, {D3DERR_INVALIDCALL, 0}, {S_OK, 0}},
                      {{D3DDEVTYPE_HAL, hardware}, {D3DDEVTYPE_HAL, software}, {D3DDEVTYPE_REF, software}},
-                     2},
+                     2,
+                     creating + attemptFailed(1, D3DERR_NOTAVAILABLE) + hardwareFailed +
+                         attemptFailed(1, D3DERR_INVALIDCALL) + halFailed + attemptMade(2) + created},
         FallbackCase{"FailedHardwareThenSoftware",
                      {{D3DERR_NOTAVAILABLE, 0}, {S_OK, D3DPS_VERSION(3, 0)}},
                      {{D3DDEVTYPE_HAL, hardware}, {D3DDEVTYPE_HAL, software}},
-                     1}),
+                     1,
+                     creating + attemptFailed(1, D3DERR_NOTAVAILABLE) + hardwareFailed + attemptMade(1) +
+                         checkingCaps + created}),
     [](const ::testing::TestParamInfo<FallbackCase>& info) { return info.param.name; });
 
 TEST(DeviceCreationTest, HardwareDeviceWithPixelShader3PrintsTheCreationLines)

@@ -46,6 +46,55 @@ TEST_F(Direct3D9ResourceFactoryTest, PoolsGrowByBlocksOfTheirSize)
     EXPECT_EQ(0u, handedOut.count(nullptr));
 }
 
+namespace {
+
+struct PoolCase {
+    const char* name;
+    // Whether the factory handed out an object of the pool's kind.
+    bool (*take)(IVidlayResourceFactory* factory);
+    int limit;
+};
+
+// 128 blocks of each pool's set-up size.
+const PoolCase pools[] = {
+    {"Textures2D", [](IVidlayResourceFactory* f) { return f->createTexture2D() != nullptr; }, 12800},
+    {"Textures3D", [](IVidlayResourceFactory* f) { return f->createTexture3D() != nullptr; }, 1280},
+    {"TexturesCube", [](IVidlayResourceFactory* f) { return f->createTextureCube() != nullptr; }, 1280},
+    {"Vertexbuffers", [](IVidlayResourceFactory* f) { return f->createVertexBuffer() != nullptr; }, 12800},
+    {"Indexbuffers", [](IVidlayResourceFactory* f) { return f->createIndexBuffer() != nullptr; }, 12800},
+    {"Renderbuffers", [](IVidlayResourceFactory* f) { return f->createRenderbuffer() != nullptr; }, 12800},
+};
+
+} // namespace
+
+class PoolLimitTest : public Direct3D9ResourceFactoryTest, public ::testing::WithParamInterface<PoolCase> {};
+
+TEST_P(PoolLimitTest, FullPoolGivesNullAndMakesNothing)
+{
+    for (int i = 0; i < GetParam().limit; ++i)
+        ASSERT_TRUE(GetParam().take(factory)) << i;
+    clearLog();
+    CaptureStdout();
+    EXPECT_FALSE(GetParam().take(factory));
+    EXPECT_EQ("Container is Full!\n", GetCapturedStdout());
+    EXPECT_TRUE(log().empty()) << "no state block for a render buffer that was not handed out";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PoolLimitTest, ::testing::ValuesIn(pools),
+                         [](const ::testing::TestParamInfo<PoolCase>& info) { return info.param.name; });
+
+TEST_F(Direct3D9ResourceFactoryTest, EffectPoolGrowsByBlocksOfTwenty)
+{
+    // Every effect constructed sets up its two pass containers: four lines.
+    CaptureStdout();
+    for (int i = 0; i < 20; ++i)
+        ASSERT_NE(nullptr, factory->createEffect());
+    EXPECT_EQ(0u, countLines(GetCapturedStdout(), "Overriding container defaults"));
+    CaptureStdout();
+    ASSERT_NE(nullptr, factory->createEffect());
+    EXPECT_EQ(4u * 20u, countLines(GetCapturedStdout(), "Overriding container defaults"));
+}
+
 TEST_F(Direct3D9ResourceFactoryTest, FullRendertargetPoolGivesNull)
 {
     for (int i = 0; i < 1280; ++i)

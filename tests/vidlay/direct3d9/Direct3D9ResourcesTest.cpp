@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <numeric>
 #include <stdexcept>
 #include <string>
@@ -109,6 +111,88 @@ INSTANTIATE_TEST_SUITE_P(
                       TextureCase{"Cube", &IVidlayResourceFactory::createTextureCube, ddsFile(8, 8, 0, 0xFE00),
                                   "CubeTexture"}),
     [](const ::testing::TestParamInfo<TextureCase>& info) { return info.param.name; });
+
+namespace {
+
+// Makes the native object of one resource, anew at every call, and returns it.
+using Remake = std::function<void*()>;
+
+Remake remakeBuffer(IVidlayBuffer* buffer, unsigned int bytes)
+{
+    return [buffer, bytes] {
+        buffer->create(bytes);
+        return buffer->get();
+    };
+}
+
+Remake remakeTexture(IVidlayTexture* texture, std::vector<unsigned char> file)
+{
+    auto bytes = std::make_shared<std::vector<unsigned char>>(std::move(file));
+    return [texture, bytes] {
+        YarrimKeel::BinaryData data;
+        data.setContent(bytes->data());
+        data.setContentSize(bytes->size());
+        texture->create(&data);
+        return texture->get();
+    };
+}
+
+struct RemakeCase {
+    const char* name;
+    Remake (*resource)(IVidlayResourceFactory* factory);
+};
+
+const RemakeCase remakes[] = {
+    {"Vertexbuffer", [](IVidlayResourceFactory* factory) { return remakeBuffer(factory->createVertexBuffer(), 72); }},
+    {"Indexbuffer", [](IVidlayResourceFactory* factory) { return remakeBuffer(factory->createIndexBuffer(), 12); }},
+    {"Texture2D",
+     [](IVidlayResourceFactory* factory) { return remakeTexture(factory->createTexture2D(), ddsFile(8, 8)); }},
+    {"Texture3D",
+     [](IVidlayResourceFactory* factory) {
+         return remakeTexture(factory->createTexture3D(), ddsFile(8, 8, 0, 0x200000, 2));
+     }},
+    {"TextureCube",
+     [](IVidlayResourceFactory* factory) {
+         return remakeTexture(factory->createTextureCube(), ddsFile(8, 8, 0, 0xFE00));
+     }},
+    {"Rendertarget",
+     [](IVidlayResourceFactory* factory) -> Remake {
+         IVidlayRendertarget* target = factory->createRendertarget();
+         return [target] {
+             Direct3D9Rendertarget::Description description = {64, 32, D3DFMT_X8R8G8B8};
+             target->create(reinterpret_cast<YarrimKeel::IBinaryData*>(&description));
+             return static_cast<void*>(*reinterpret_cast<IDirect3DTexture9**>(target->getTextureHandle()));
+         };
+     }},
+    {"Effect",
+     [](IVidlayResourceFactory* factory) -> Remake {
+         IVidlayEffect* effect = factory->createEffect();
+         return [effect] {
+             std::string text = "float4x4 matWorld; technique T { pass P { } }";
+             YarrimKeel::BinaryData file;
+             file.setContent(&text[0]);
+             file.setContentSize(text.size());
+             effect->create(&file);
+             return effect->get();
+         };
+     }},
+};
+
+} // namespace
+
+class RemakeTest : public Direct3D9ResourcesTest, public ::testing::WithParamInterface<RemakeCase> {};
+
+TEST_P(RemakeTest, CreatingAgainReleasesTheNativeObjectMadeBefore)
+{
+    Remake make = GetParam().resource(factory);
+    ASSERT_NE(nullptr, make());
+    const std::size_t living = StandIn::livingObjects();
+    ASSERT_NE(nullptr, make());
+    EXPECT_EQ(living, StandIn::livingObjects()) << "the first native object is still alive";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RemakeTest, ::testing::ValuesIn(remakes),
+                         [](const ::testing::TestParamInfo<RemakeCase>& info) { return info.param.name; });
 
 TEST_F(Direct3D9ResourcesTest, RenderbufferReplaysTheRecordedBindingsAndDropsTheFirstBlock)
 {

@@ -143,8 +143,9 @@ TEST_F(Direct3D9DescriptorTest, CreatesTheGPUOnceForTheChosenAdapterAndMode)
     descriptor->useDisplayMode(static_cast<int>(descriptor->getClosestDisplayMode(800, 600)));
     CaptureStdout();
     IVidlayGPU* gpu = descriptor->createGPU();
-    GetCapturedStdout();
+    const std::string out = GetCapturedStdout();
     ASSERT_NE(nullptr, gpu);
+    EXPECT_NE(std::string::npos, out.find("Creating Device - Monitor:1DevType: 1Creating Device done\n")) << out;
     ASSERT_NE(nullptr, gpu->getResourceFactory());
     EXPECT_EQ(800u, gpu->getRenderWidth());
     EXPECT_EQ(600u, gpu->getRenderHeight());
