@@ -15,23 +15,10 @@ YarrimEngine::YarrimEngine() : pictor(), tactor(), running(false)
 {
 }
 
-YarrimEngine::YarrimEngine(const YarrimEngine& other)
-    : YarrimKeel::IEngine(other), pictor(other.pictor), tactor(other.tactor), running(other.running)
-{
-}
-
-YarrimEngine& YarrimEngine::operator=(const YarrimEngine& other)
-{
-    YarrimKeel::IEngine::operator=(other);
-    pictor = other.pictor;
-    tactor = other.tactor;
-    running = other.running;
-    return *this;
-}
-
-YarrimEngine::~YarrimEngine()
-{
-}
+// Defined here, not in the header, so that Corvane exports them.
+YarrimEngine::YarrimEngine(const YarrimEngine&) = default;
+YarrimEngine& YarrimEngine::operator=(const YarrimEngine&) = default;
+YarrimEngine::~YarrimEngine() = default;
 
 void YarrimEngine::start()
 {

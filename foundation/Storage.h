@@ -30,7 +30,6 @@ public:
     float getGrowth() const { return m_fGrowth; }
     int getElementCount() const { return m_iElementCount; }
     int getBlockCount() const { return m_iBlockCount; }
-    int getMaxBlockCount() const { return m_iMaxBlockCount; }
     // Slots of block index, 0 when that block does not exist.
     int getBlockCapacity(int index) const;
 
@@ -59,6 +58,8 @@ private:
     // slot, and never beyond what an int holds.
     static int nextBlockSize(int size, float growth);
     static int maxBlockCountFor(int initialBlockSize, float growth);
+    // Block 0's size: the initial size, but never below one slot.
+    int firstBlockSize() const { return m_iInitialBlockSize < 1 ? 1 : m_iInitialBlockSize; }
     void freeBlock(int index);
     void releaseTable();
     T* takeSlot(Block* block);
@@ -115,7 +116,7 @@ void Storage<T>::setup(int initialBlockSize, float growth) {
     m_iInitialBlockSize = initialBlockSize;
     m_iMaxBlockCount = maxBlockCountFor(initialBlockSize, growth);
     m_pBlocks = new Block*[m_iMaxBlockCount]();
-    m_pBlocks[0] = new Block(initialBlockSize < 1 ? 1 : initialBlockSize);
+    m_pBlocks[0] = new Block(firstBlockSize());
     m_iBlockCount = 1;
     m_bSetup = true;
 }
@@ -149,9 +150,8 @@ T* Storage<T>::newElement() {
         return nullptr;
     }
     // After tearDown there is no last block: start again at the initial size.
-    int size = m_iBlockCount == 0
-                   ? (m_iInitialBlockSize < 1 ? 1 : m_iInitialBlockSize)
-                   : nextBlockSize(m_pBlocks[m_iBlockCount - 1]->capacity, m_fGrowth);
+    int size = m_iBlockCount == 0 ? firstBlockSize()
+                                  : nextBlockSize(m_pBlocks[m_iBlockCount - 1]->capacity, m_fGrowth);
     Block* block = new Block(size);
     m_pBlocks[m_iBlockCount] = block;
     ++m_iBlockCount;

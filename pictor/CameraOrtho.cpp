@@ -1,6 +1,6 @@
 #include "pictor/CameraOrtho.h"
 
-#include "vidlay/NotImplemented.h"
+#include "foundation/keel/NotImplemented.h"
 
 using YarrimVidlay::VidlayMATRIX;
 using YarrimVidlay::VidlayVECTOR3;
@@ -23,12 +23,12 @@ IFrustum* CameraOrtho::getFrustum()
 
 void CameraOrtho::setPosition(VidlayVECTOR3)
 {
-    YarrimVidlay::throwNotImplemented();
+    YarrimKeel::throwNotImplemented();
 }
 
 void CameraOrtho::setDirection(VidlayVECTOR3)
 {
-    YarrimVidlay::throwNotImplemented();
+    YarrimKeel::throwNotImplemented();
 }
 
 VidlayMATRIX* CameraOrtho::getTransformationMatrix()
@@ -38,6 +38,6 @@ VidlayMATRIX* CameraOrtho::getTransformationMatrix()
 
 void CameraOrtho::updateTransformationMatrix()
 {
-    YarrimVidlay::throwNotImplemented();
+    YarrimKeel::throwNotImplemented();
 }
 }

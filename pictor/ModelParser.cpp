@@ -1,10 +1,9 @@
 #include "pictor/ModelParser.h"
 
 #include <cstdlib>
-#include <cstring>
 
 #include "pictor/VectorReader.h"
-#include "pictor/XMLAttributes.h"
+#include "pictor/XMLNames.h"
 #include "vidlay/VidlaySurface.h"
 #include "vidlay/VidlayVertex.h"
 
@@ -70,14 +69,13 @@ std::string ModelParser::getFault()
 
 void ModelParser::handleNode(rapidxml::xml_node<char>* node)
 {
-    const char* name = node->name();
-    if (std::strcmp(name, "model") == 0)
+    if (named(node, "model"))
         model->name = attributeText(node, "name");
-    else if (std::strcmp(name, "surface") == 0)
+    else if (named(node, "surface"))
         readSurface(node);
-    else if (std::strcmp(name, "vertex") == 0)
+    else if (named(node, "vertex"))
         readVertex(node);
-    else if (std::strcmp(name, "material") == 0)
+    else if (named(node, "material"))
         readMaterial(node);
 }
 

@@ -12,7 +12,7 @@
 #include "pictor/Pictor.h"
 #include "pictor/RenderNodeAlphablending.h"
 #include "pictor/RenderNodeStencil.h"
-#include "pictor/XMLAttributes.h"
+#include "pictor/XMLNames.h"
 #include "vidlay/IVidlayGPU.h"
 #include "vidlay/IVidlayPixelBuffer.h"
 #include "vidlay/IVidlayResourceFactory.h"
@@ -32,11 +32,6 @@ namespace YarrimPT
 {
 namespace
 {
-bool named(rapidxml::xml_node<char>* node, const char* name)
-{
-    return std::strcmp(node->name(), name) == 0;
-}
-
 void skipped(const char* element, const std::string& reason)
 {
     std::cout << "RenderTreeParser: " << element << " skipped, " << reason << std::endl;

@@ -10,18 +10,13 @@
 #include "pictor/Scaling.h"
 #include "pictor/Translation.h"
 #include "pictor/VectorReader.h"
-#include "pictor/XMLAttributes.h"
+#include "pictor/XMLNames.h"
 
 namespace YarrimPT
 {
 namespace
 {
 const int childSlots = 8;
-
-bool named(rapidxml::xml_node<char>* node, const char* name)
-{
-    return std::strcmp(node->name(), name) == 0;
-}
 }
 
 Universe3DParser::Universe3DParser()

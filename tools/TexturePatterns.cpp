@@ -24,6 +24,19 @@ Colour hue(double h, double brightness)
                   channel(rgb[index][2] * brightness), 255};
 }
 
+// The side of one of count cells across size texels; at least one texel.
+unsigned cellSide(unsigned size, unsigned count)
+{
+    return size / count ? size / count : 1;
+}
+
+// Squares of two colours, eight to a side, the top left one even.
+Colour squares(unsigned x, unsigned y, unsigned size, Colour odd, Colour even)
+{
+    unsigned cell = cellSide(size, 8);
+    return (x / cell + y / cell) % 2 ? odd : even;
+}
+
 // Whether (x, y) lies on the grout of a grid of cells of the given side.
 bool onGrout(unsigned x, unsigned y, unsigned cell)
 {
@@ -42,8 +55,7 @@ DdsImage paint(unsigned size, Shade shade)
 
 Colour missingTexture(unsigned x, unsigned y, unsigned size)
 {
-    unsigned cell = size / 8 ? size / 8 : 1;
-    return (x / cell + y / cell) % 2 ? Colour{255, 0, 255, 255} : Colour{0, 0, 0, 255};
+    return squares(x, y, size, Colour{255, 0, 255, 255}, Colour{0, 0, 0, 255});
 }
 
 Colour flatRelief(unsigned, unsigned, unsigned)
@@ -58,13 +70,12 @@ Colour neutralRrae(unsigned, unsigned, unsigned)
 
 Colour checker(unsigned x, unsigned y, unsigned size)
 {
-    unsigned cell = size / 8 ? size / 8 : 1;
-    return (x / cell + y / cell) % 2 ? Colour{240, 140, 30, 255} : Colour{250, 240, 220, 255};
+    return squares(x, y, size, Colour{240, 140, 30, 255}, Colour{250, 240, 220, 255});
 }
 
 Colour bricks(unsigned x, unsigned y, unsigned size)
 {
-    unsigned high = size / 8 ? size / 8 : 1;
+    unsigned high = cellSide(size, 8);
     unsigned wide = 2 * high;
     unsigned row = y / high;
     unsigned shifted = x + (row % 2) * (wide / 2);
@@ -83,13 +94,13 @@ Colour rainbow(unsigned x, unsigned y, unsigned size)
 
 Colour stripes(unsigned x, unsigned y, unsigned size)
 {
-    unsigned width = size / 8 ? size / 8 : 1;
+    unsigned width = cellSide(size, 8);
     return (x + y) / width % 2 ? Colour{40, 90, 200, 255} : Colour{235, 240, 250, 255};
 }
 
 Colour tiles(unsigned x, unsigned y, unsigned size)
 {
-    unsigned cell = size / 4 ? size / 4 : 1;
+    unsigned cell = cellSide(size, 4);
     if (onGrout(x, y, cell))
         return Colour{50, 45, 40, 255};
     const Colour palette[] = {{60, 170, 110, 255}, {230, 200, 60, 255}, {70, 140, 210, 255}, {220, 90, 80, 255}};
@@ -98,7 +109,7 @@ Colour tiles(unsigned x, unsigned y, unsigned size)
 
 Colour tilesRelief(unsigned x, unsigned y, unsigned size)
 {
-    unsigned cell = size / 4 ? size / 4 : 1;
+    unsigned cell = cellSide(size, 4);
     Colour relief = flatRelief(x, y, size);
     relief.a = onGrout(x, y, cell) ? 0 : 255;
     return relief;

@@ -12,11 +12,7 @@ namespace YarrimVidlay
 	public:
 		VidlayMATRIX() { setIdentity(); }
 
-		explicit VidlayMATRIX(const float* values)
-		{
-			for (int i = 0; i < 16; ++i)
-				m[i] = values[i];
-		}
+		explicit VidlayMATRIX(const float* values) { assign(values); }
 
 		explicit VidlayMATRIX(const VidlayMATRIX* other) : VidlayMATRIX(other->m) {}
 

@@ -11,14 +11,8 @@ public:
     BinaryData();
     // Reports other's content and size; a null other gives an empty object.
     explicit BinaryData(IBinaryData* other);
-    BinaryData(const BinaryData& other)
-        : IBinaryData(other), content(other.content), size(other.size) {}
-    BinaryData& operator=(const BinaryData& other)
-    {
-        content = other.content;
-        size = other.size;
-        return *this;
-    }
+    BinaryData(const BinaryData& other) = default;
+    BinaryData& operator=(const BinaryData& other) = default;
     ~BinaryData() override;
 
     char* getContentAsChar() override;

@@ -13,13 +13,8 @@ public:
 
 protected:
     CreateableFromFile();
-    CreateableFromFile(const CreateableFromFile& other)
-        : ICreateableFromFile(other), file(other.file) {}
-    CreateableFromFile& operator=(const CreateableFromFile& other)
-    {
-        file = other.file;
-        return *this;
-    }
+    CreateableFromFile(const CreateableFromFile& other) = default;
+    CreateableFromFile& operator=(const CreateableFromFile& other) = default;
     virtual ~CreateableFromFile();
 
     std::string file;

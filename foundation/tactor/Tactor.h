@@ -9,8 +9,8 @@ namespace YarrimTC {
 class Tactor : public ITactor {
 public:
     Tactor();
-    Tactor(const Tactor& other);
-    Tactor& operator=(const Tactor& other);
+    Tactor(const Tactor& other) = default;
+    Tactor& operator=(const Tactor& other) = default;
     ~Tactor() override;
 
     void start() override;

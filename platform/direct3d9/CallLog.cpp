@@ -11,12 +11,14 @@ CallLog::CallLog()
         mirror.open(path, std::ios::app);
 }
 
-void CallLog::add(const std::string& line)
+HRESULT CallLog::add(const std::string& line, HRESULT result)
 {
+    const std::string entry = FAILED(result) ? line + " (failed)" : line;
     if (mirror.is_open())
-        mirror << line << std::endl;
+        mirror << entry << std::endl;
     else
-        entries.push_back(line);
+        entries.push_back(entry);
+    return result;
 }
 
 } // namespace YarrimD3D9

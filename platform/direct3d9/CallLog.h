@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/direct3d9/WindowsTypes.h"
+
 namespace YarrimD3D9 {
 
 // The calls made on one device and on the effects made for it, in order.
@@ -13,7 +15,8 @@ namespace YarrimD3D9 {
 class CallLog {
 public:
     CallLog();
-    void add(const std::string& line);
+    // Adds line, marked " (failed)" when result is a failure; returns result.
+    HRESULT add(const std::string& line, HRESULT result);
     const std::vector<std::string>& lines() const { return entries; }
     void clear() { entries.clear(); }
 

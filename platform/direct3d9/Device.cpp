@@ -69,8 +69,7 @@ Device* Device::from(const void* device)
 
 HRESULT Device::logged(const std::string& line, HRESULT result)
 {
-    shared->log.add(FAILED(result) ? line + " (failed)" : line);
-    return result;
+    return shared->log.add(line, result);
 }
 
 IDirect3DSurface9* Device::renderTarget(DWORD index) const

@@ -19,8 +19,7 @@ Effect::Effect(std::shared_ptr<DeviceState> device, const EffectDescription& des
 
 HRESULT Effect::logged(const std::string& line, HRESULT result)
 {
-    device->log.add(FAILED(result) ? line + " (failed)" : line);
-    return result;
+    return device->log.add(line, result);
 }
 
 UINT Effect::passCount() const

@@ -9,9 +9,8 @@ StateBlock::StateBlock(std::shared_ptr<DeviceState> device, Bindings captured)
 
 HRESULT StateBlock::Apply()
 {
-    device->log.add("Apply " + label());
     captured.applyTo(device->target());
-    return S_OK;
+    return device->log.add("Apply " + label(), S_OK);
 }
 
 } // namespace YarrimD3D9

@@ -17,8 +17,6 @@ public:
 
     HRESULT Apply() override;
 
-    const Bindings& bindings() const { return captured; }
-
 private:
     std::shared_ptr<DeviceState> device;
     Bindings captured;

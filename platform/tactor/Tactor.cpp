@@ -4,14 +4,6 @@ namespace YarrimTC {
 
 Tactor::Tactor() : running(false) {}
 
-Tactor::Tactor(const Tactor& other) : ITactor(other), running(other.running) {}
-
-Tactor& Tactor::operator=(const Tactor& other)
-{
-    running = other.running;
-    return *this;
-}
-
 Tactor::~Tactor() {}
 
 void Tactor::start() { running = true; }

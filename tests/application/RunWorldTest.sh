@@ -1,14 +1,16 @@
 #!/bin/sh
-# RunWorldTest.sh <Application> <repository root> <fine|empty> <full|early|direct3d9>
+# scripts/with-xvfb --private sh RunWorldTest.sh <Application> <repository root>
+#                                                 <fine|empty> <full|early|direct3d9>
 #
-# Runs the program on the bundled world on an X server of its own, closes its
+# Runs the program on the bundled world on the X server it is given, closes its
 # window with SIGTERM as a user's close would, and checks what it printed,
 # wrote and showed. "full" lets the world animate for a few seconds and takes
 # two screenshots; "early" closes the window as soon as the engine is up and
 # then checks that the program shows its verdict and waits for a key before
-# it ends (its standard input stays open); "direct3d9" runs the world on the Direct3D 9 stand-in and reads its device
-# log. The third argument is the heap verdict to expect: "empty" where a
-# sanitizer's operator new stands in for the debug heap's.
+# it ends (its standard input stays open); "direct3d9" runs the world on the
+# Direct3D 9 stand-in and reads its device log. The third argument is the heap
+# verdict to expect: "empty" where a sanitizer's operator new stands in for the
+# debug heap's.
 set -u
 app=$1
 root=$2
@@ -17,30 +19,10 @@ verdict=" OK - heap is $heap"
 mode=$4
 
 work=$(mktemp -d)
-xvfb=
-trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
 work=$(pwd -P)
 ln -s "$root/resources" resources
-
-# A private server even when the caller has a display: other tests draw on
-# that one, and the screenshots must show this program alone. The server
-# picks a free display number itself, so runs side by side do not collide.
-Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp >display.txt 2>xvfb.txt &
-xvfb=$!
-tries=0
-until [ -s display.txt ]; do
-  tries=$((tries + 1))
-  if [ $tries -gt 100 ] || ! kill -0 "$xvfb" 2>/dev/null; then
-    echo "FAILED: Xvfb did not start"
-    cat xvfb.txt
-    exit 1
-  fi
-  sleep 0.1
-done
-DISPLAY=":$(head -n 1 display.txt)"
-export DISPLAY
-export DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-disabled:}"
 
 failures=0
 fail() {
@@ -53,11 +35,11 @@ running() {
   [ -e "/proc/$pid/status" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$pid/status"
 }
 
-# Waits up to 60 s until stdout holds the text; false when the program ended
-# or the time ran out first.
+# Waits up to 60 s until a line of stdout matches the pattern; false when the
+# program ended or the time ran out first.
 wait_for_output() {
   tries=0
-  until grep -qF -- "$1" out.txt; do
+  until grep -q -- "$1" out.txt; do
     running || return 1
     tries=$((tries + 1))
     [ $tries -gt 600 ] && return 1
@@ -91,8 +73,10 @@ if [ "$mode" = full ]; then
   import -window root first.png || fail "no first screenshot"
   # The animations run on the clock, not on frames: a busy machine draws
   # fewer frames, so the run lasts until the trace shows what is checked.
-  wait_for_output "mc/rc: 1/500 redo: 0 repeat: 1 time: " || fail "no cycle end of the mirrored scaling"
-  wait_for_output "animation sequence done" || fail "no sequence ran to its end"
+  # The animation trace: a cycle of the pyramid's breathing (mirror 1,
+  # repeat 500) has ended, and the tiled cube's sequence has run out.
+  wait_for_output '^mc/rc: 1/500 redo: 0 repeat: 1 time: ' || fail "no cycle end of the mirrored scaling"
+  wait_for_output '^animation sequence done$' || fail "no sequence ran to its end"
   sleep 1
   import -window root second.png || fail "no second screenshot"
 elif [ "$mode" = direct3d9 ]; then
@@ -166,11 +150,6 @@ printf 'Node(5)\n\tNode(1)\n' >expected-univ3d.txt
 cmp -s expected-univ3d.txt univ3d.txt || fail "univ3d.txt differs: $(cat univ3d.txt)"
 
 if [ "$mode" = full ]; then
-  # The animation trace: a cycle of the pyramid's breathing (mirror 1,
-  # repeat 500) has ended, and the tiled cube's sequence has run out.
-  grep -q '^mc/rc: 1/500 redo: 0 repeat: 1 time: ' out.txt || fail "no cycle end of the mirrored scaling"
-  grep -qx 'animation sequence done' out.txt || fail "no sequence ran to its end"
-
   for shot in first.png second.png; do
     [ -f "$shot" ] || continue
     colours=$(identify -format '%k' "$shot")

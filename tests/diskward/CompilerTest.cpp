@@ -3,7 +3,7 @@
 #include <string>
 
 #include "diskward/Compiler.h"
-#include "tests/diskward/TempFolder.h"
+#include "tests/TempFolder.h"
 
 using YarrimDiskward::Compiler;
 

@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "diskward/FileHandler.h"
-#include "tests/diskward/TempFolder.h"
+#include "tests/TempFolder.h"
+#include "tests/diskward/PatternBytes.h"
 
 using YarrimDiskward::FileHandler;
 using YarrimKeel::IBinaryData;

@@ -9,7 +9,8 @@
 #include <string>
 
 #include "diskward/FileHandler.h"
-#include "tests/diskward/TempFolder.h"
+#include "tests/TempFolder.h"
+#include "tests/diskward/PatternBytes.h"
 #include "foundation/keel/BinaryData.h"
 
 using YarrimDiskward::FileHandler;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <memory>
 #include <string>
 #include <thread>
 #include <type_traits>
@@ -10,7 +9,7 @@
 #include "diskward/File.h"
 #include "diskward/FileHandler.h"
 #include "diskward/Loadable.h"
-#include "tests/diskward/TempFolder.h"
+#include "tests/TempFolder.h"
 
 using YarrimDiskward::FileHandler;
 using YarrimDiskward::Loadable;

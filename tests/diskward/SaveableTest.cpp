@@ -6,7 +6,7 @@
 
 #include "diskward/FileHandler.h"
 #include "diskward/Saveable.h"
-#include "tests/diskward/TempFolder.h"
+#include "tests/TempFolder.h"
 #include "foundation/keel/BinaryData.h"
 
 using YarrimDiskward::FileHandler;

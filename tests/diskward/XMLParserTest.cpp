@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/diskward/TempFolder.h"
+#include "tests/TempFolder.h"
 #include "diskward/XMLParser.h"
 
 using YarrimDiskward::XMLParser;

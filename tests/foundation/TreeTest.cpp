@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
+
+#include "tests/TempFolder.h"
 
 using YarrimCollections::INode;
 using YarrimCollections::Node;
@@ -67,19 +67,6 @@ protected:
         tree.addChild(&nodes[2], &nodes[0]);
         tree.addChild(&nodes[3], &nodes[1]);
         tree.addSibling(&nodes[4], &nodes[0]);
-
-        char pattern[] = "/tmp/yarrim-tree-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override {
-        for (const std::string& file : written)
-            std::remove(file.c_str());
-        rmdir(folder.c_str());
-    }
-    std::string path(const std::string& name) {
-        written.push_back(folder + "/" + name);
-        return written.back();
     }
     std::vector<std::string> walk(const std::string& stopAt, bool* result = nullptr) {
         Visit visit{&tree, stopAt, {}};
@@ -93,8 +80,7 @@ protected:
     Named names[5] = {Named("A"), Named("B"), Named("C"), Named("D"), Named("E")};
     Node<Named> nodes[5];
     DepthTree tree;
-    std::string folder;
-    std::vector<std::string> written;
+    TempFolder folder;
 };
 
 TEST_F(TreeTest, WalksInPreOrderWithDepth) {
@@ -143,7 +129,7 @@ TEST_F(TreeTest, LinksParentsAndChildrenInOrder) {
 }
 
 TEST_F(TreeTest, PrintWritesTabIndentedListing) {
-    std::string file = path("listing.txt");
+    std::string file = folder.path("listing.txt");
     tree.print(file);
     EXPECT_EQ(readFile(file), "A\n\tB\n\t\tD\n\tC\nE\n");
 
@@ -166,13 +152,13 @@ int openFiles() {
 TEST_F(TreeTest, PrintClosesItsListing) {
     const int before = openFiles();
     for (int i = 0; i < 3; ++i)
-        tree.print(path("listing" + std::to_string(i) + ".txt"));
+        tree.print(folder.path("listing" + std::to_string(i) + ".txt"));
     EXPECT_EQ(openFiles(), before);
 }
 
 TEST_F(TreeTest, PrintOfEmptyTreeCreatesEmptyFile) {
     Tree<Named> empty;
-    std::string file = path("empty.txt");
+    std::string file = folder.path("empty.txt");
     empty.print(file);
     std::ifstream in(file);
     EXPECT_TRUE(in.good());
@@ -182,9 +168,9 @@ TEST_F(TreeTest, PrintOfEmptyTreeCreatesEmptyFile) {
 
 TEST_F(TreeTest, PrintToAnUnwritablePathIsSilent) {
     testing::internal::CaptureStdout();
-    tree.print(folder + "/missing/listing.txt");
+    tree.print(folder.path("missing/listing.txt"));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_FALSE(std::ifstream(folder + "/missing/listing.txt").good());
+    EXPECT_FALSE(std::ifstream(folder.path("missing/listing.txt")).good());
 }
 
 TEST_F(TreeTest, AddChildWithoutParentReplacesTheRoot) {

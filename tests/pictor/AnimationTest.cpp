@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "InspectableTransformable.h"
 #include "NamedCase.h"
+#include "TransformableProbe.h"
 #include "pictor/Animation.h"
 #include "pictor/Transformable3DReference.h"
 
@@ -123,7 +123,7 @@ TEST(AnimationTest, RebuildsTheModelsWorldMatrixOnlyWhenThereIsAModel)
     // A placement whose node was never drawn has no model yet: time goes on.
     EXPECT_FALSE(animation.calculate(0.5));
 
-    InspectableTransformable model;
+    TransformableProbe model;
     model.setScale(YarrimVidlay::VidlayVECTOR3(1, 1, 1));
     model.setPosition(YarrimVidlay::VidlayVECTOR3(1, 2, 3));
     placement.transformable = &model;

@@ -1,12 +1,10 @@
-#include <functional>
 #include <memory>
-#include <stdexcept>
-#include <string>
 
 #include <gtest/gtest.h>
 
 #include "ExpectNear.h"
 #include "pictor/CameraOrtho.h"
+#include "platform/ExpectNotImplemented.h"
 
 using YarrimPT::CameraOrtho;
 using YarrimVidlay::VidlayMATRIX;
@@ -27,21 +25,9 @@ TEST(CameraOrthoTest, EachCallHandsOutANewIdentity)
 TEST(CameraOrthoTest, UnimplementedOperationsThrowTheFixedText)
 {
     CameraOrtho camera;
-    const std::function<void()> calls[] = {
+    expectNotImplemented({
         [&] { camera.setPosition(VidlayVECTOR3(1, 2, 3)); },
         [&] { camera.setDirection(VidlayVECTOR3(0, 0, 1)); },
         [&] { camera.updateTransformationMatrix(); },
-    };
-    for (const auto& call : calls)
-    {
-        try
-        {
-            call();
-            ADD_FAILURE() << "no exception";
-        }
-        catch (const std::logic_error& error)
-        {
-            EXPECT_EQ(std::string("The method or operation is not implemented."), error.what());
-        }
-    }
+    });
 }

@@ -3,13 +3,14 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
-#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <rapidxml/rapidxml.hpp>
 
 #include "foundation/keel/IBinaryData.h"
+#include "foundation/keel/NotImplemented.h"
 #include "vidlay/IVidlayEffect.h"
 #include "vidlay/IVidlayEffectPass.h"
 #include "vidlay/IVidlayGPU.h"
@@ -154,21 +155,12 @@ public:
     void removeRenderable(IVidlayRenderable*) override {}
     void clearRenderables() override { renderables.clear(); }
     void render() override { log.push_back("effect " + name); }
-    IVidlayEffectPass* createPass() override
-    {
-        if (exhausted == "pass")
-            return nullptr;
-        passes.emplace_back(log, name, false);
-        return &passes.back();
-    }
+    IVidlayEffectPass* createPass() override { return newPass(false); }
     IVidlayEffectPass* createPassFullscreenQuad() override
     {
         if (!fullscreenQuads)
-            throw std::logic_error("The method or operation is not implemented.");
-        if (exhausted == "pass")
-            return nullptr;
-        passes.emplace_back(log, name, true);
-        return &passes.back();
+            YarrimKeel::throwNotImplemented();
+        return newPass(true);
     }
     void setCameraMatrix(VidlayMATRIX* matrix) override { cameraMatrix = matrix; }
     void Name(std::string name) override { this->name = name; }
@@ -181,6 +173,15 @@ public:
     std::deque<Pass> passes;
     std::vector<IVidlayRenderable*> renderables;
     VidlayMATRIX* cameraMatrix = nullptr;
+
+private:
+    IVidlayEffectPass* newPass(bool fullscreenQuad)
+    {
+        if (exhausted == "pass")
+            return nullptr;
+        passes.emplace_back(log, name, fullscreenQuad);
+        return &passes.back();
+    }
 };
 
 // Counts the living back-buffer descriptions, which their caller must delete.
@@ -211,44 +212,14 @@ class ResourceFactory : public IVidlayResourceFactory
 public:
     ResourceFactory(CallLog& log, bool fullscreenQuads) : log(log), fullscreenQuads(fullscreenQuads) {}
 
-    IVidlayRendertarget* createRendertarget() override
-    {
-        if (exhausted == "rendertarget")
-            return nullptr;
-        rendertargets.emplace_back();
-        return &rendertargets.back();
-    }
-    IVidlayTexture* createTexture2D() override { return newTexture("2D"); }
-    IVidlayTexture* createTexture3D() override { return newTexture("3D"); }
-    IVidlayTexture* createTextureCube() override { return newTexture("Cube"); }
-    IVidlayEffect* createEffect() override
-    {
-        if (exhausted == "effect")
-            return nullptr;
-        effects.emplace_back(log, fullscreenQuads, exhausted);
-        return &effects.back();
-    }
-    IVidlayVertexbuffer* createVertexBuffer() override
-    {
-        if (exhausted == "vertexbuffer")
-            return nullptr;
-        vertexbuffers.emplace_back();
-        return &vertexbuffers.back();
-    }
-    IVidlayIndexbuffer* createIndexBuffer() override
-    {
-        if (exhausted == "indexbuffer")
-            return nullptr;
-        indexbuffers.emplace_back();
-        return &indexbuffers.back();
-    }
-    IVidlayRenderbuffer* createRenderbuffer() override
-    {
-        if (exhausted == "renderbuffer")
-            return nullptr;
-        renderbuffers.emplace_back(log);
-        return &renderbuffers.back();
-    }
+    IVidlayRendertarget* createRendertarget() override { return fromPool(rendertargets, "rendertarget"); }
+    IVidlayTexture* createTexture2D() override { return fromPool(textures, "2D", "2D"); }
+    IVidlayTexture* createTexture3D() override { return fromPool(textures, "3D", "3D"); }
+    IVidlayTexture* createTextureCube() override { return fromPool(textures, "Cube", "Cube"); }
+    IVidlayEffect* createEffect() override { return fromPool(effects, "effect", log, fullscreenQuads, exhausted); }
+    IVidlayVertexbuffer* createVertexBuffer() override { return fromPool(vertexbuffers, "vertexbuffer"); }
+    IVidlayIndexbuffer* createIndexBuffer() override { return fromPool(indexbuffers, "indexbuffer"); }
+    IVidlayRenderbuffer* createRenderbuffer() override { return fromPool(renderbuffers, "renderbuffer", log); }
 
     CallLog& log;
     bool fullscreenQuads;
@@ -261,12 +232,13 @@ public:
     std::deque<Renderbuffer> renderbuffers;
 
 private:
-    IVidlayTexture* newTexture(const char* kind)
+    template <class T, class... Arguments>
+    T* fromPool(std::deque<T>& pool, const char* name, Arguments&&... arguments)
     {
-        if (exhausted == kind)
+        if (exhausted == name)
             return nullptr;
-        textures.emplace_back(kind);
-        return &textures.back();
+        pool.emplace_back(std::forward<Arguments>(arguments)...);
+        return &pool.back();
     }
 };
 

@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "InspectableTransformable.h"
+#include "TransformableProbe.h"
 #include "pictor/Transformable3DReference.h"
 
 // A model linked to its placement, as the renderable factory leaves them.
 class PlacedModelFixture : public ::testing::Test
 {
 protected:
-    typedef YarrimVidlay::VidlayVECTOR3 (InspectableTransformable::*Pose)() const;
+    typedef YarrimVidlay::VidlayVECTOR3 (TransformableProbe::*Pose)() const;
 
     PlacedModelFixture() { placement.transformable = &model; }
 
@@ -33,5 +33,5 @@ protected:
     }
 
     YarrimPT::Transformable3DReference placement;
-    InspectableTransformable model;
+    TransformableProbe model;
 };

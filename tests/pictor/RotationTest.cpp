@@ -41,7 +41,7 @@ protected:
         for (const Sample& s : samples)
             times.push_back(s.time);
         std::vector<VidlayVECTOR3> poses;
-        std::vector<bool> results = play(rotation, times, &InspectableTransformable::rotationNow, &poses);
+        std::vector<bool> results = play(rotation, times, &TransformableProbe::rotationNow, &poses);
         for (size_t i = 0; i < samples.size(); ++i)
         {
             EXPECT_EQ(samples[i].done, results[i]) << "t = " << samples[i].time;
@@ -135,7 +135,7 @@ TEST_F(RotationFixture, StartsFromThePlacementNotTheCurrentPose)
     setUpLaw(rotation, &placement, VidlayVECTOR3(1.5f, 0, 0), VidlayVECTOR3(1, 0, 0));
 
     std::vector<VidlayVECTOR3> poses;
-    play(rotation, {0.0}, &InspectableTransformable::rotationNow, &poses);
+    play(rotation, {0.0}, &TransformableProbe::rotationNow, &poses);
     expectVectorNear(VidlayVECTOR3(0.5f, 0, 0), poses[0], 0.0f);
 }
 
@@ -147,7 +147,7 @@ TEST_F(RotationFixture, AxesWithShorterLawsWaitAtTheirEnd)
     EXPECT_DOUBLE_EQ(3.0, rotation.getDuration());
 
     std::vector<VidlayVECTOR3> poses;
-    std::vector<bool> results = play(rotation, {2.5, 3.5}, &InspectableTransformable::rotationNow, &poses);
+    std::vector<bool> results = play(rotation, {2.5, 3.5}, &TransformableProbe::rotationNow, &poses);
     EXPECT_FALSE(results[0]);
     expectVectorNear(VidlayVECTOR3(1, 3.75f, 0), poses[0], 1e-6f);
     EXPECT_TRUE(results[1]);
@@ -193,7 +193,7 @@ TEST_F(RotationFixture, ScalingAppliesTheSameLawToTheScale)
 
     std::vector<VidlayVECTOR3> poses;
     std::vector<bool> results =
-        play(scaling, {0.5, 1.5, 2.5}, &InspectableTransformable::scaleNow, &poses);
+        play(scaling, {0.5, 1.5, 2.5}, &TransformableProbe::scaleNow, &poses);
     const std::vector<VidlayVECTOR3> expected = {
         VidlayVECTOR3(1.125f, 1, 2), VidlayVECTOR3(1.875f, 1, 2), VidlayVECTOR3(2, 1, 2)};
     for (size_t i = 0; i < expected.size(); ++i)

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "ExpectNear.h"
-#include "InspectableTransformable.h"
 #include "NamedCase.h"
+#include "TransformableProbe.h"
 #include "pictor/Transformable3D.h"
 
 using YarrimPT::Transformable3D;
@@ -80,7 +80,7 @@ TEST(Transformable3DTest, UnsetScaleFlattensEverythingButTheTranslation)
 
 TEST(Transformable3DTest, ScaleMultipliesPerAxis)
 {
-    InspectableTransformable object;
+    TransformableProbe object;
     object.setScale(VidlayVECTOR3(1, 1, 1));
     object.scale(VidlayVECTOR3(2, 3, 4));
     expectVectorNear(VidlayVECTOR3(2, 3, 4), object.scaleNow(), 0.0f);
@@ -91,7 +91,7 @@ TEST(Transformable3DTest, ScaleMultipliesPerAxis)
 }
 
 // Records the per-axis and direction setters that the composite operations reach.
-class RecordingTransformable : public InspectableTransformable
+class RecordingTransformable : public TransformableProbe
 {
 public:
     void scaleX(float factor) override
@@ -131,7 +131,7 @@ TEST(Transformable3DTest, CompositeOperationsGoThroughTheOverridableSetters)
 
 TEST(Transformable3DTest, RelativeOperationsAdd)
 {
-    InspectableTransformable object;
+    TransformableProbe object;
     object.setPosition(VidlayVECTOR3(1, 1, 1));
     object.move(VidlayVECTOR3(1, 2, 3));
     object.move(VidlayVECTOR3(1, 2, 3));
@@ -146,7 +146,7 @@ TEST(Transformable3DTest, RelativeOperationsAdd)
 
 TEST(Transformable3DTest, OrientationSetsDirectionAndRollOnlyAndWaitsForTheUpdate)
 {
-    InspectableTransformable object;
+    TransformableProbe object;
     object.setScale(VidlayVECTOR3(1, 1, 1));
     object.setRotation(VidlayVECTOR3(0.5f, 0.25f, 0));
     object.updateTransformationMatrix();

@@ -36,7 +36,7 @@ protected:
 
     std::vector<bool> play(const std::vector<double>& times, std::vector<VidlayVECTOR3>* positions)
     {
-        return PlacedModelFixture::play(move, times, &InspectableTransformable::positionNow, positions);
+        return PlacedModelFixture::play(move, times, &TransformableProbe::positionNow, positions);
     }
 
     Translation move;

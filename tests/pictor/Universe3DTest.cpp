@@ -1,6 +1,5 @@
 #include <cstdint>
 #include <cstring>
-#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -15,6 +14,7 @@
 #include "pictor/Universe3D.h"
 #include "pictor/Universe3DCompiler.h"
 #include "pictor/Universe3DOctTreeNode.h"
+#include "platform/ExpectNotImplemented.h"
 
 using YarrimPT::CameraOrtho;
 using YarrimPT::CameraPerspective;
@@ -148,13 +148,5 @@ TEST(Universe3DCompiler, HasNoOutputFormat)
 {
     YarrimPT::Universe3DCompiler compiler;
     compiler.compile();
-    try
-    {
-        compiler.saveOutputfile();
-        ADD_FAILURE() << "saveOutputfile returned";
-    }
-    catch (const std::logic_error& error)
-    {
-        EXPECT_STREQ("The method or operation is not implemented.", error.what());
-    }
+    expectNotImplemented({[&] { compiler.saveOutputfile(); }});
 }

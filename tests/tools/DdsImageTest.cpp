@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "tests/TempFolder.h"
 #include "tools/DdsImage.h"
 
 using YarrimTools::Colour;
@@ -19,6 +19,12 @@ std::uint32_t readUInt32(const std::vector<unsigned char>& file, size_t offset)
 {
     return std::uint32_t(file[offset]) | std::uint32_t(file[offset + 1]) << 8 | std::uint32_t(file[offset + 2]) << 16 |
            std::uint32_t(file[offset + 3]) << 24;
+}
+
+std::vector<unsigned char> readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 // Two texels wide, three high, no two alike.
@@ -76,40 +82,31 @@ TEST(DdsImage, StoresRowsFromTheTopAsBlueGreenRedAlpha)
 
 TEST(DdsImage, SavesExactlyWhatItEncodesAndReportsAFileItCannotWrite)
 {
+    TempFolder folder;
     DdsImage image = smallImage();
-    std::string path = testing::TempDir() + "dds-image-test.dds";
+    std::string path = folder.path("dds-image-test.dds");
     ASSERT_TRUE(image.save(path));
-    std::ifstream in(path, std::ios::binary);
-    std::vector<unsigned char> saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<unsigned char> saved = readFile(path);
     EXPECT_EQ(image.encode(), saved);
-    std::remove(path.c_str());
 
-    EXPECT_FALSE(image.save(testing::TempDir() + "no-such-folder/image.dds"));
+    EXPECT_FALSE(image.save(folder.path("no-such-folder/image.dds")));
 }
 
 TEST(DdsImage, SavingReplacesAnOlderFileWholeAndLeavesNothingElseBehind)
 {
-    std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "dds-image-replace";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    std::string path = (folder / "texture.dds").string();
-    {
-        std::ofstream older(path, std::ios::binary);
-        older << std::string(4096, 'x');
-    }
+    TempFolder folder;
+    std::string path = folder.write("texture.dds", std::string(4096, 'x'));
 
     DdsImage image = smallImage();
     ASSERT_TRUE(image.save(path));
-    std::ifstream in(path, std::ios::binary);
-    std::vector<unsigned char> saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<unsigned char> saved = readFile(path);
     EXPECT_EQ(image.encode(), saved) << "no tail of the older, longer file is left";
 
     int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
     {
         EXPECT_EQ("texture.dds", entry.path().filename().string());
         ++files;
     }
     EXPECT_EQ(1, files);
-    std::filesystem::remove_all(folder);
 }

@@ -80,9 +80,10 @@ namespace YarrimVidlay
 		GLint logLength = 0;
 		glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &logLength);
 		CHECK_GL_ERROR();
+		logLength = std::max(logLength, 0);
 		// One zero more than the driver reports, so an empty log reads as "".
-		std::vector<GLchar> log(static_cast<size_t>(std::max(logLength, 0)) + 1, '\0');
-		glGetShaderInfoLog(shader, std::max(logLength, 0), nullptr, log.data());
+		std::vector<GLchar> log(static_cast<size_t>(logLength) + 1, '\0');
+		glGetShaderInfoLog(shader, logLength, nullptr, log.data());
 		if (status == 0)
 			std::cout << "Shader compiling failed because: " << log.data() << std::endl;
 	}

@@ -40,6 +40,18 @@ namespace YarrimVidlay
 			return size > UINT_MAX ? UINT_MAX : static_cast<UINT>(size);
 		}
 
+		// The native texture that load makes from the file, as the handle the
+		// caller's variable receives; null when it made none.
+		template <class Native>
+		IVidlayTexture* textureFromFile(HRESULT (*load)(IDirect3DDevice9*, const void*, UINT, Native**),
+		                                IDirect3DDevice9* device, YarrimKeel::IBinaryData* file)
+		{
+			Native* created = nullptr;
+			if (file)
+				load(device, file->getContentAsChar(), lengthOf(file), &created);
+			return reinterpret_cast<IVidlayTexture*>(created);
+		}
+
 		std::string workingDirectory()
 		{
 			std::vector<char> path(4096);
@@ -276,28 +288,17 @@ namespace YarrimVidlay
 
 	void Direct3D9GPU::Create2DTextureFromMem(YarrimKeel::IBinaryData* fileContents, IVidlayTexture*& texture)
 	{
-		IDirect3DTexture9* created = nullptr;
-		if (fileContents)
-			D3DXCreateTextureFromFileInMemory(device, fileContents->getContentAsChar(), lengthOf(fileContents), &created);
-		texture = reinterpret_cast<IVidlayTexture*>(created);
+		texture = textureFromFile(D3DXCreateTextureFromFileInMemory, device, fileContents);
 	}
 
 	void Direct3D9GPU::Create3DTextureFromMem(YarrimKeel::IBinaryData* fileContents, IVidlayTexture*& texture)
 	{
-		IDirect3DVolumeTexture9* created = nullptr;
-		if (fileContents)
-			D3DXCreateVolumeTextureFromFileInMemory(device, fileContents->getContentAsChar(), lengthOf(fileContents),
-			                                        &created);
-		texture = reinterpret_cast<IVidlayTexture*>(created);
+		texture = textureFromFile(D3DXCreateVolumeTextureFromFileInMemory, device, fileContents);
 	}
 
 	void Direct3D9GPU::CreateCubeTextureFromMem(YarrimKeel::IBinaryData* fileContents, IVidlayTexture*& texture)
 	{
-		IDirect3DCubeTexture9* created = nullptr;
-		if (fileContents)
-			D3DXCreateCubeTextureFromFileInMemory(device, fileContents->getContentAsChar(), lengthOf(fileContents),
-			                                      &created);
-		texture = reinterpret_cast<IVidlayTexture*>(created);
+		texture = textureFromFile(D3DXCreateCubeTextureFromFileInMemory, device, fileContents);
 	}
 
 	void Direct3D9GPU::CreateVertexBuffer(unsigned int bytes, IVidlayVertexbuffer*& buffer)

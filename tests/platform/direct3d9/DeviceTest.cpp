@@ -29,7 +29,7 @@ protected:
         ASSERT_EQ(device->CreateIndexBuffer(24, 0, D3DFMT_INDEX16, D3DPOOL_MANAGED, &indices, nullptr), S_OK);
         ASSERT_EQ(device->CreateVertexDeclaration(vertexElements, &declaration), S_OK);
         ASSERT_EQ(device->CreateTexture(64, 32, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &texture, nullptr), S_OK);
-        StandIn::clearCallLog(device);
+        clearLog();
     }
 
     void TearDown() override

@@ -133,7 +133,7 @@ TEST_F(EffectTest, TextureParametersReadATexturePointerOrTakeTheTexture)
 TEST_F(EffectTest, CallsGoToTheDeviceLog)
 {
     ASSERT_EQ(compile(twoPassEffect), S_OK) << errorText();
-    StandIn::clearCallLog(device);
+    clearLog();
     float matrix[16] = {};
     effect->Begin(nullptr, 0);
     effect->SetValue("matViewProj", matrix, D3DX_DEFAULT);

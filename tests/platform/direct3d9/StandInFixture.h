@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/direct3d9/Direct3D9Platform.h"
 #include "platform/direct3d9/StandIn.h"
 
@@ -47,6 +50,7 @@ protected:
     }
 
     std::vector<std::string> log() { return YarrimD3D9::StandIn::callLog(device); }
+    void clearLog() { YarrimD3D9::StandIn::clearCallLog(device); }
     std::string label(const void* object) { return YarrimD3D9::StandIn::label(object); }
 
     IDirect3D9* direct3D = nullptr;

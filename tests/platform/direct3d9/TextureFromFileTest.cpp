@@ -110,7 +110,7 @@ TEST_F(TextureFromFileTest, BytesThatAreNoImageFailAndLeaveNoTexture)
 
 TEST_F(TextureFromFileTest, CreationIsLoggedOnTheDevice)
 {
-    StandIn::clearCallLog(device);
+    clearLog();
     std::vector<unsigned char> file = ddsFile(4, 4, 1, 0);
     IDirect3DTexture9* texture = nullptr;
     ASSERT_EQ(D3DXCreateTextureFromFileInMemory(device, file.data(), static_cast<UINT>(file.size()), &texture), S_OK);

@@ -4,7 +4,6 @@
 // small DDS files; for every test that draws through the OpenGL back-end.
 
 #include <GL/glew.h>
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -12,15 +11,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "foundation/os/IOS.h"
-#include "foundation/os/IWindow.h"
-#include "foundation/os/OS.h"
+#include "platform/ExpectNotImplemented.h"
 #include "vidlay/OpenGL/OpenGLGPU.h"
+#include "vidlay/RealWindowTest.h"
 
 namespace GLTest
 {
@@ -35,7 +31,7 @@ namespace GLTest
 	// The OS library's window, sized before the GPU makes its context (the
 	// GPU sets no viewport, so the context's first one covers the window),
 	// and an OpenGL 3.3 GPU on it.
-	class GPUTest : public ::testing::Test
+	class GPUTest : public RealWindowTest
 	{
 	protected:
 		static constexpr unsigned int width = 64;
@@ -43,9 +39,9 @@ namespace GLTest
 
 		void SetUp() override
 		{
-			ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-			window = YarrimOS::OS::getInterface()->getWindow();
-			ASSERT_NE(window->getNativeWindow(), nullptr) << "no window: is there an X display?";
+			RealWindowTest::SetUp();
+			if (HasFatalFailure())
+				return;
 			window->setSize(width, height);
 			gpu = new YarrimVidlay::OpenGLGPU(window, 3, 3);
 		}
@@ -53,8 +49,7 @@ namespace GLTest
 		void TearDown() override
 		{
 			delete gpu;
-			YarrimOS::OS::releaseInterface();
-			SDL_Quit();
+			RealWindowTest::TearDown();
 		}
 
 		// The back buffer's pixel at x, y counted from the bottom left.
@@ -72,25 +67,14 @@ namespace GLTest
 			return pixelAt(static_cast<int>((x + 1.0f) * width / 2), static_cast<int>((y + 1.0f) * height / 2));
 		}
 
-		YarrimOS::IWindow* window = nullptr;
 		YarrimVidlay::OpenGLGPU* gpu = nullptr;
 	};
 
-	// Each operation throws the error of an operation a class does not provide.
-	inline void expectNotImplemented(const std::vector<std::function<void()>>& operations)
+	// The GL name behind a resource's handle: get() returns its address.
+	template <class Resource>
+	GLuint nameOf(Resource* resource)
 	{
-		for (size_t i = 0; i < operations.size(); ++i)
-		{
-			try
-			{
-				operations[i]();
-				ADD_FAILURE() << "operation " << i << " did not throw";
-			}
-			catch (const std::logic_error& error)
-			{
-				EXPECT_STREQ(error.what(), "The method or operation is not implemented.") << "operation " << i;
-			}
-		}
+		return *static_cast<GLuint*>(resource->get());
 	}
 
 	namespace Detail

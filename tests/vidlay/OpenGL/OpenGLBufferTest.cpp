@@ -12,6 +12,7 @@
 namespace
 {
 	using namespace YarrimVidlay;
+	using GLTest::nameOf;
 
 	// Both kinds of buffer behave alike apart from their GL target.
 	struct BufferKind
@@ -35,11 +36,6 @@ namespace
 	class OpenGLBufferTest : public GLTest::GPUTest
 	{
 	protected:
-		static GLuint nameOf(IVidlayBuffer* buffer)
-		{
-			return *static_cast<GLuint*>(buffer->get());
-		}
-
 		// The GL buffer's size and contents, read back through target.
 		static std::vector<unsigned char> storedBytes(GLenum target, GLuint name)
 		{

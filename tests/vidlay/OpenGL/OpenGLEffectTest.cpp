@@ -296,6 +296,6 @@ namespace
 			[&] { pass->get(); },
 			[&] { pass->release(); },
 		};
-		GLTest::expectNotImplemented(operations);
+		expectNotImplemented(operations);
 	}
 }

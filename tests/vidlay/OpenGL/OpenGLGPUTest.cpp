@@ -14,6 +14,7 @@
 namespace
 {
 	using namespace YarrimVidlay;
+	using GLTest::nameOf;
 
 	class OpenGLGPUTest : public GLTest::GPUTest
 	{
@@ -23,11 +24,6 @@ namespace
 			GLint value = -1;
 			glGetIntegerv(what, &value);
 			return value;
-		}
-
-		static GLuint nameOf(void* handle)
-		{
-			return *static_cast<GLuint*>(handle);
 		}
 	};
 
@@ -75,7 +71,7 @@ namespace
 			[&] { gpu->CreateEffect(&data, effect); },
 			[&] { gpu->CreateRendertarget(&data, texture); },
 		};
-		GLTest::expectNotImplemented(operations);
+		expectNotImplemented(operations);
 		EXPECT_EQ(texture, nullptr);
 		EXPECT_EQ(target, nullptr);
 		EXPECT_EQ(effect, nullptr);
@@ -144,15 +140,15 @@ namespace
 		texture->create(&contents);
 
 		gpu->setRenderbuffer(recording);
-		EXPECT_EQ(integer(GL_VERTEX_ARRAY_BINDING), GLint(nameOf(recording->get())));
+		EXPECT_EQ(integer(GL_VERTEX_ARRAY_BINDING), GLint(nameOf(recording)));
 		gpu->SetVertexBuffer(vertices);
-		EXPECT_EQ(integer(GL_ARRAY_BUFFER_BINDING), GLint(nameOf(vertices->get())));
+		EXPECT_EQ(integer(GL_ARRAY_BUFFER_BINDING), GLint(nameOf(vertices)));
 		gpu->SetIndexBuffer(indices);
-		EXPECT_EQ(integer(GL_ELEMENT_ARRAY_BUFFER_BINDING), GLint(nameOf(indices->get())));
+		EXPECT_EQ(integer(GL_ELEMENT_ARRAY_BUFFER_BINDING), GLint(nameOf(indices)));
 		// The stage is not a texture unit: the active unit gets the texture.
 		glActiveTexture(GL_TEXTURE3);
 		gpu->SetTexture(1, texture);
-		EXPECT_EQ(integer(GL_TEXTURE_BINDING_2D), GLint(nameOf(texture->get())));
+		EXPECT_EQ(integer(GL_TEXTURE_BINDING_2D), GLint(nameOf(texture)));
 		glActiveTexture(GL_TEXTURE1);
 		EXPECT_EQ(integer(GL_TEXTURE_BINDING_2D), 0);
 
@@ -223,7 +219,7 @@ namespace
 			EXPECT_EQ(size, attribute.size) << attribute.index;
 			EXPECT_EQ(type, GL_FLOAT) << attribute.index;
 			EXPECT_EQ(stride, 36) << attribute.index;
-			EXPECT_EQ(buffer, GLint(nameOf(vertices->get()))) << attribute.index;
+			EXPECT_EQ(buffer, GLint(nameOf(vertices))) << attribute.index;
 			EXPECT_EQ(reinterpret_cast<GLintptr>(offset), attribute.offset) << attribute.index;
 		}
 		GLint third = -1;
@@ -293,22 +289,17 @@ namespace
 	}
 
 	// One GPU per test: the version is the one asked for, not the driver's.
-	class OpenGLGPUVersionTest : public ::testing::TestWithParam<std::pair<int, int>>
+	class OpenGLGPUVersionTest : public RealWindowTest, public ::testing::WithParamInterface<std::pair<int, int>>
 	{
 	};
 
 	TEST_P(OpenGLGPUVersionTest, TheDetailedVersionIsTheOneAskedFor)
 	{
-		ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
-		YarrimOS::IWindow* window = YarrimOS::OS::getInterface()->getWindow();
-		ASSERT_NE(window->getNativeWindow(), nullptr);
 		testing::internal::CaptureStdout();
 		OpenGLGPU* gpu = new OpenGLGPU(window, GetParam().first, GetParam().second);
 		EXPECT_EQ(testing::internal::GetCapturedStdout(), "GLEW Init: Success!\n");
 		EXPECT_EQ(gpu->getDetailedVersion(), std::to_string(GetParam().first) + "." + std::to_string(GetParam().second));
 		delete gpu;
-		YarrimOS::OS::releaseInterface();
-		SDL_Quit();
 	}
 
 	INSTANTIATE_TEST_SUITE_P(Versions, OpenGLGPUVersionTest,

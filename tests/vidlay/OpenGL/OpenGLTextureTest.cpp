@@ -12,15 +12,11 @@
 namespace
 {
 	using namespace YarrimVidlay;
+	using GLTest::nameOf;
 
 	class OpenGLTextureTest : public GLTest::GPUTest
 	{
 	protected:
-		static GLuint nameOf(IVidlayTexture* texture)
-		{
-			return *static_cast<GLuint*>(texture->get());
-		}
-
 		// The texels of level 0 of a 2D texture, RGBA row by row.
 		static std::vector<GLTest::Colour> texels(GLuint name, int count)
 		{

@@ -57,25 +57,8 @@ std::string attemptFailed(int type, HRESULT result)
     return "Creating Device - Monitor:0DevType: " + std::to_string(type) + DXGetErrorDescription(result) + "\n";
 }
 
-class DeviceFallbackTest : public ::testing::TestWithParam<FallbackCase> {
-protected:
-    void SetUp() override
-    {
-        StandIn::enable();
-        StandIn::reset();
-        baseline = StandIn::livingObjects();
-        direct3D = Direct3DCreate9(D3D_SDK_VERSION);
-    }
-    void TearDown() override
-    {
-        direct3D->Release();
-        EXPECT_EQ(baseline, StandIn::livingObjects()) << "a rejected device was not released";
-        StandIn::disable();
-    }
-
-    std::size_t baseline = 0;
-    IDirect3D9* direct3D = nullptr;
-};
+// At the end every device, rejected ones included, must be gone.
+class DeviceFallbackTest : public StandInFixture, public ::testing::WithParamInterface<FallbackCase> {};
 
 TEST_P(DeviceFallbackTest, TriesHardwareThenSoftwareThenTheReferenceDevice)
 {
@@ -142,11 +125,10 @@ INSTANTIATE_TEST_SUITE_P(
                          checkingCaps + created}),
     [](const ::testing::TestParamInfo<FallbackCase>& info) { return info.param.name; });
 
-TEST(DeviceCreationTest, HardwareDeviceWithPixelShader3PrintsTheCreationLines)
+using DeviceCreationTest = StandInFixture;
+
+TEST_F(DeviceCreationTest, HardwareDeviceWithPixelShader3PrintsTheCreationLines)
 {
-    StandIn::enable();
-    StandIn::reset();
-    IDirect3D9* direct3D = Direct3DCreate9(D3D_SDK_VERSION);
     CaptureStdout();
     {
         Direct3D9GPU gpu(direct3D, 640, 480, 0);
@@ -158,16 +140,11 @@ TEST(DeviceCreationTest, HardwareDeviceWithPixelShader3PrintsTheCreationLines)
               "Device Created:\n\n"
               "Creating Device done!\n",
               GetCapturedStdout());
-    direct3D->Release();
-    StandIn::disable();
 }
 
-TEST(DeviceCreationTest, FailedAttemptPrintsTheErrorDescriptionAfterTheAttemptLine)
+TEST_F(DeviceCreationTest, FailedAttemptPrintsTheErrorDescriptionAfterTheAttemptLine)
 {
-    StandIn::enable();
-    StandIn::reset();
     StandIn::scriptDeviceAttempts({{D3DERR_NOTAVAILABLE, 0}});
-    IDirect3D9* direct3D = Direct3DCreate9(D3D_SDK_VERSION);
     CaptureStdout();
     {
         Direct3D9GPU gpu(direct3D, 640, 480, 0);
@@ -178,8 +155,6 @@ TEST(DeviceCreationTest, FailedAttemptPrintsTheErrorDescriptionAfterTheAttemptLi
                                  "\nCreating Device(D3DDEVTYPE_HAL, D3DCREATE_HARDWARE_VERTEXPROCESSING) FAILED\n\n"
                                  "HARDWARE_VERTEXPROCESSING is not supported!\nTrying SOFTWARE_VERTEXPROCESSING next\n";
     EXPECT_NE(std::string::npos, out.find(expected)) << out;
-    direct3D->Release();
-    StandIn::disable();
 }
 
 TEST(DeviceCreationDeathTest, NoDeviceAtAllEndsTheProcessWithCode1)

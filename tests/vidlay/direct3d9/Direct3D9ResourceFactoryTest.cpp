@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <stdexcept>
 #include <string>
 
+#include "platform/ExpectNotImplemented.h"
 #include "vidlay/direct3d9/Direct3D9Rendertarget.h"
 #include "vidlay/direct3d9/StandInGPUTest.h"
 
@@ -138,10 +138,6 @@ TEST_F(Direct3D9ResourceFactoryTest, ResetHooksWalkTheRendertargets)
     factory->preReset();
     EXPECT_EQ(surface, static_cast<Direct3D9Rendertarget*>(target)->getSurface()) << "nothing is released";
     EXPECT_NE(0u, StandIn::references(surface));
-    try {
-        factory->postReset();
-        FAIL() << "recreating render targets is not provided";
-    } catch (const std::logic_error& error) {
-        EXPECT_STREQ("The method or operation is not implemented.", error.what());
-    }
+    // Recreating render targets is not provided.
+    expectNotImplemented({[this] { factory->postReset(); }});
 }

@@ -4,31 +4,16 @@
 #include <functional>
 #include <memory>
 #include <numeric>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/ExpectNotImplemented.h"
 #include "vidlay/direct3d9/Direct3D9Pixelbuffer.h"
 #include "vidlay/direct3d9/Direct3D9Rendertarget.h"
 #include "vidlay/direct3d9/StandInGPUTest.h"
 
 using namespace YarrimVidlay;
 using YarrimD3D9::StandIn;
-
-namespace {
-
-template <class Call>
-void expectNotImplemented(Call call)
-{
-    try {
-        call();
-        FAIL() << "no exception";
-    } catch (const std::logic_error& error) {
-        EXPECT_STREQ("The method or operation is not implemented.", error.what());
-    }
-}
-
-} // namespace
 
 class Direct3D9ResourcesTest : public StandInGPUTest {};
 
@@ -233,9 +218,7 @@ TEST_F(Direct3D9ResourcesTest, RendertargetIsATextureOfTheDescriptionWithItsLeve
     EXPECT_EQ(256u, surface.Width);
     EXPECT_EQ(128u, surface.Height);
 
-    expectNotImplemented([&] { target->get(); });
-    expectNotImplemented([&] { target->release(); });
-    expectNotImplemented([&] { direct->recreate(); });
+    expectNotImplemented({[&] { target->get(); }, [&] { target->release(); }, [&] { direct->recreate(); }});
 }
 
 TEST_F(Direct3D9ResourcesTest, PixelbufferReportsWhatItReadOrZeros)

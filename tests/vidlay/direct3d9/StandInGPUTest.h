@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "foundation/keel/BinaryData.h"
-#include "platform/direct3d9/Direct3D9Platform.h"
-#include "platform/direct3d9/StandIn.h"
 #include "platform/direct3d9/DdsFile.h"
+#include "platform/direct3d9/StandInFixture.h"
 #include "vidlay/IVidlayRenderable.h"
 #include "vidlay/VidlayMATRIX.h"
 #include "vidlay/VidlaySurface.h"
@@ -17,16 +16,12 @@
 #include "vidlay/direct3d9/Direct3D9ResourceFactory.h"
 
 // A Direct3D 9 GPU with its resource factory on the default stand-in
-// machine; at the end every stand-in object must be gone.
-class StandInGPUTest : public ::testing::Test {
+// machine; device is the GPU's own.
+class StandInGPUTest : public StandInFixture {
 protected:
     void SetUp() override
     {
-        YarrimD3D9::StandIn::enable();
-        YarrimD3D9::StandIn::reset();
-        baseline = YarrimD3D9::StandIn::livingObjects();
-        direct3D = Direct3DCreate9(D3D_SDK_VERSION);
-        ASSERT_NE(nullptr, direct3D);
+        ASSERT_NO_FATAL_FAILURE(StandInFixture::SetUp());
         testing::internal::CaptureStdout();
         gpu = new YarrimVidlay::Direct3D9GPU(direct3D, 800, 600, 0);
         factory = new YarrimVidlay::Direct3D9ResourceFactory(gpu);
@@ -34,21 +29,17 @@ protected:
         gpu->setResourceFactory(factory);
         device = *gpu->getDevice();
         ASSERT_NE(nullptr, device);
-        YarrimD3D9::StandIn::clearCallLog(device);
+        clearLog();
     }
 
     void TearDown() override
     {
         delete factory;
         delete gpu;
-        direct3D->Release();
-        EXPECT_EQ(baseline, YarrimD3D9::StandIn::livingObjects()) << "native objects left alive";
-        YarrimD3D9::StandIn::disable();
+        // The GPU has released its device.
+        device = nullptr;
+        StandInFixture::TearDown();
     }
-
-    std::vector<std::string> log() { return YarrimD3D9::StandIn::callLog(device); }
-    void clearLog() { YarrimD3D9::StandIn::clearCallLog(device); }
-    std::string label(const void* object) { return YarrimD3D9::StandIn::label(object); }
 
     // A 2D texture of the factory made from a DDS file of that size.
     YarrimVidlay::IVidlayTexture* texture(unsigned int width = 4, unsigned int height = 4)
@@ -62,11 +53,8 @@ protected:
         return made;
     }
 
-    std::size_t baseline = 0;
-    IDirect3D9* direct3D = nullptr;
     YarrimVidlay::Direct3D9GPU* gpu = nullptr;
     YarrimVidlay::Direct3D9ResourceFactory* factory = nullptr;
-    IDirect3DDevice9* device = nullptr;
     std::vector<std::vector<unsigned char>> files;
 };
 

@@ -3,7 +3,7 @@
 #include "pictor/Transformable3D.h"
 
 // A transformable whose pose the tests can read.
-class InspectableTransformable : public YarrimPT::Transformable3D
+class TransformableProbe : public YarrimPT::Transformable3D
 {
 public:
     YarrimVidlay::VidlayVECTOR3 positionNow() const { return position; }

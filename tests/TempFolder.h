@@ -14,7 +14,7 @@ public:
     {
         static int counter = 0;
         root = std::filesystem::temp_directory_path() /
-               ("diskward-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+               ("yarrim-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
         std::filesystem::create_directories(root);
     }
     ~TempFolder()
@@ -37,12 +37,3 @@ public:
 private:
     std::filesystem::path root;
 };
-
-// size bytes that differ from one offset to the next, so a misplaced chunk shows.
-inline std::string patternBytes(std::size_t size, unsigned seed = 0)
-{
-    std::string bytes(size, '\0');
-    for (std::size_t i = 0; i < size; ++i)
-        bytes[i] = static_cast<char>((i * 131 + i / 251 + seed) & 0xff);
-    return bytes;
-}
