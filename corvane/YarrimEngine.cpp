@@ -6,12 +6,15 @@ namespace YarrimYE
 {
 namespace
 {
-const Uint32 everySubsystem = SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK |
-                              SDL_INIT_HAPTIC | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
+const Uint32 everySubsystem = SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_HAPTIC |
+                              SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
 static_assert(everySubsystem == 0x7231, "the engine initialises every SDL subsystem");
 }
 
-YarrimEngine::YarrimEngine() : pictor(), tactor(), running(false)
+YarrimEngine::YarrimEngine()
+    : pictor()
+    , tactor()
+    , running(false)
 {
 }
 

@@ -2,20 +2,28 @@
 
 #include "diskward/FileHandler.h"
 
-namespace YarrimDiskward {
+namespace YarrimDiskward
+{
 
 Compiler::Compiler() {}
 
 Compiler::~Compiler() {}
 
-void Compiler::setInputfile(std::string path) { inputFile = path; }
+void Compiler::setInputfile(std::string path)
+{
+    inputFile = path;
+}
 
-void Compiler::setOutputfile(std::string path) { outputFile = path; }
+void Compiler::setOutputfile(std::string path)
+{
+    outputFile = path;
+}
 
 void Compiler::loadInputfile()
 {
     char* text = FileHandler::loadString(inputFile);
-    if (!text) {
+    if (!text)
+    {
         input.clear();
         return;
     }
@@ -23,6 +31,9 @@ void Compiler::loadInputfile()
     delete[] text;
 }
 
-void Compiler::execute() { compile(); }
+void Compiler::execute()
+{
+    compile();
+}
 
-} // namespace YarrimDiskward
+}   // namespace YarrimDiskward

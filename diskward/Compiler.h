@@ -5,11 +5,13 @@
 #include "foundation/keel/ICompiler.h"
 #include "foundation/keel/IOperation.h"
 
-namespace YarrimDiskward {
+namespace YarrimDiskward
+{
 
 // Turns an input file into an output file: setInputfile, setOutputfile,
 // loadInputfile, then execute (or compile) and saveOutputfile.
-class Compiler : public YarrimKeel::ICompiler, public YarrimKeel::IOperation {
+class Compiler : public YarrimKeel::ICompiler, public YarrimKeel::IOperation
+{
 public:
     virtual void saveOutputfile() = 0;
 
@@ -31,4 +33,4 @@ protected:
     std::string input;
 };
 
-} // namespace YarrimDiskward
+}   // namespace YarrimDiskward

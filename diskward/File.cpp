@@ -1,9 +1,10 @@
 #include "diskward/File.h"
 
-namespace YarrimDiskward {
+namespace YarrimDiskward
+{
 
 File::File() {}
 
 File::~File() {}
 
-} // namespace YarrimDiskward
+}   // namespace YarrimDiskward

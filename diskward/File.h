@@ -4,12 +4,14 @@
 #include "diskward/Loadable.h"
 #include "diskward/Saveable.h"
 
-namespace YarrimDiskward {
+namespace YarrimDiskward
+{
 
 // Base of objects that load and save themselves; each side keeps its own
 // data object. It implements no IFile operation of its own, so it stays
 // abstract.
-class File : public IFile, public Loadable, public Saveable {
+class File : public IFile, public Loadable, public Saveable
+{
 protected:
     File();
     File(const File& other) = default;
@@ -17,4 +19,4 @@ protected:
     virtual ~File();
 };
 
-} // namespace YarrimDiskward
+}   // namespace YarrimDiskward

@@ -11,46 +11,59 @@
 #include "foundation/mt/IWorker.h"
 #include "foundation/mt/Multithreading.h"
 
-namespace YarrimDiskward {
+namespace YarrimDiskward
+{
 
 using YarrimCollections::Container;
 using YarrimCollections::IContainer;
 using YarrimKeel::BinaryData;
 using YarrimMT::ThreadParams;
 
-namespace {
+namespace
+{
 
 // The worker never overwrites a cancellation: a cancelled job must be dropped
 // without its callback even when its load finished after the request.
 void storeUnlessCancelled(std::atomic<int>& state, int value)
 {
     int seen = state.load();
-    while (seen != FileHandler::CancelRequested && !state.compare_exchange_weak(seen, value)) {
+    while (seen != FileHandler::CancelRequested && !state.compare_exchange_weak(seen, value))
+    {
     }
 }
 
-void printStreamFailure(const std::ios_base::failure& failure, const char* what,
-                        const std::string& path)
+void printStreamFailure(const std::ios_base::failure& failure, const char* what, const std::string& path)
 {
     std::cout << "Caught an ios_base::failure.\n"
               << "Explanatory string: " << failure.what() << "\n";
     std::cout << what << path << std::endl;
 }
 
-} // namespace
+}   // namespace
 
 IContainer<FileHandler::AsyncHandlerParams>* FileHandler::_JobQueue = nullptr;
 ThreadParams FileHandler::_loaderThreadParams = {&FileHandler::LoaderThreadStaticEntryPoint, nullptr};
 ThreadParams FileHandler::_saverThreadParams = {&FileHandler::SaverThreadStaticEntryPoint, nullptr};
 
 FileHandler::HandlerParams::HandlerParams()
-    : data(nullptr), progress(0), isLoad(false), state(Queued), bufferSize(nullptr)
+    : data(nullptr)
+    , progress(0)
+    , isLoad(false)
+    , state(Queued)
+    , bufferSize(nullptr)
 {
 }
 
-FileHandler::HandlerParams::~HandlerParams() { delete data; }
+FileHandler::HandlerParams::~HandlerParams()
+{
+    delete data;
+}
 
-FileHandler::AsyncHandlerParams::AsyncHandlerParams() : owner(nullptr), callback(nullptr) {}
+FileHandler::AsyncHandlerParams::AsyncHandlerParams()
+    : owner(nullptr)
+    , callback(nullptr)
+{
+}
 
 FileHandler& FileHandler::getInstance()
 {
@@ -59,13 +72,13 @@ FileHandler& FileHandler::getInstance()
 }
 
 FileHandler::FileHandler()
-    : currentJob(nullptr),
-      bufferSize(16777216),
-      syncBuffer(new char[bufferSize]),
-      asyncBuffer(new char[bufferSize]),
-      worker(nullptr),
-      multithreading(nullptr),
-      workerEntries(0)
+    : currentJob(nullptr)
+    , bufferSize(16777216)
+    , syncBuffer(new char[bufferSize])
+    , asyncBuffer(new char[bufferSize])
+    , worker(nullptr)
+    , multithreading(nullptr)
+    , workerEntries(0)
 {
     syncJob.data = new BinaryData();
     _JobQueue = new Container<AsyncHandlerParams>();
@@ -77,7 +90,8 @@ FileHandler::FileHandler()
 FileHandler::~FileHandler()
 {
     // The worker may still be filling the asynchronous buffer or a job record.
-    if (worker) {
+    if (worker)
+    {
         worker->release();
         worker = nullptr;
     }
@@ -142,19 +156,21 @@ bool FileHandler::loadFile(HandlerParams& params)
     std::ifstream file;
     file.exceptions(std::ios::failbit | std::ios::badbit);
     std::cout << "FileHandler loading file " << params.path << std::endl;
-    if (!fileExists(params.path)) {
+    if (!fileExists(params.path))
+    {
         std::cout << "FileHandler: File does not exist: " << params.path << std::endl;
         return false;
     }
-    try {
+    try
+    {
         file.open(params.path, std::ios::in | std::ios::binary | std::ios::ate);
         const std::streamoff size = file.tellg();
         if (size < 0)
             throw std::ios_base::failure("the size of the file is unknown");
-        if (static_cast<unsigned long long>(size) > *params.bufferSize) {
-            std::cout << "FileHandler: Cannot increase LoadBuffer! Cannot Load file " << params.path
-                      << " with " << (static_cast<unsigned long long>(size) >> 20) << " MB in size"
-                      << std::endl;
+        if (static_cast<unsigned long long>(size) > *params.bufferSize)
+        {
+            std::cout << "FileHandler: Cannot increase LoadBuffer! Cannot Load file " << params.path << " with "
+                      << (static_cast<unsigned long long>(size) >> 20) << " MB in size" << std::endl;
             return false;
         }
         params.data->setContentSize(static_cast<unsigned long>(size));
@@ -164,10 +180,12 @@ bool FileHandler::loadFile(HandlerParams& params)
         const std::streamoff chunk = std::max<std::streamoff>(size / 100, 1);
         std::streamoff offset = 0;
         // Signed, so an empty file reads no chunk and loads as zero bytes.
-        while (offset < size - chunk) {
+        while (offset < size - chunk)
+        {
             file.read(content + offset, chunk);
             params.progress = static_cast<std::uint8_t>((offset * 100) / size);
-            if (params.state == CancelRequested) {
+            if (params.state == CancelRequested)
+            {
                 file.close();
                 return false;
             }
@@ -178,7 +196,9 @@ bool FileHandler::loadFile(HandlerParams& params)
         std::cout << "progress: 100 %" << std::endl;
         params.progress = 100;
         return true;
-    } catch (const std::ios_base::failure& failure) {
+    }
+    catch (const std::ios_base::failure& failure)
+    {
         printStreamFailure(failure, "Exception opening/reading file", params.path);
         return false;
     }
@@ -189,17 +209,21 @@ bool FileHandler::saveFile(HandlerParams& params, IBinaryData* data)
     std::ofstream file;
     file.exceptions(std::ios::failbit | std::ios::badbit);
     std::cout << "FileHandler saving file " << params.path << std::endl;
-    if (!data || (!data->getContentAsChar() && data->getContentSize() > 0)) {
+    if (!data || (!data->getContentAsChar() && data->getContentSize() > 0))
+    {
         std::cout << "FileHandler: No data to save file " << params.path << std::endl;
         return false;
     }
-    try {
+    try
+    {
         file.open(params.path, std::ios::out | std::ios::binary | std::ios::trunc);
         file.write(data->getContentAsChar(), static_cast<std::streamsize>(data->getContentSize()));
         file.close();
         params.progress = 100;
         return true;
-    } catch (const std::ios_base::failure& failure) {
+    }
+    catch (const std::ios_base::failure& failure)
+    {
         printStreamFailure(failure, "Exception opening/saving file", params.path);
         return false;
     }
@@ -266,32 +290,33 @@ void FileHandler::removeJob(AsyncHandlerParams* job)
 bool FileHandler::walkQueue(void* handler, AsyncHandlerParams* job)
 {
     FileHandler* self = static_cast<FileHandler*>(handler);
-    switch (job->params.state.load()) {
-    case Queued:
-        job->params.state = Running;
-        self->currentJob = job;
-        ++self->workerEntries;
-        self->worker->run(job->params.isLoad ? &_loaderThreadParams : &_saverThreadParams);
-        return false;
-    case Running:
-        std::cout << "loading file " << job->params.path << " "
-                  << static_cast<unsigned>(job->params.progress.load()) << "% done" << std::endl;
-        return false;
-    case Done:
-        if (job->callback)
-            job->callback(job->owner, job->params.data);
-        self->removeJob(job);
-        return true;
-    case CancelRequested:
-        // Until its worker has stopped, the record and the asynchronous
-        // buffer are still in use: neither reuse them nor start the next job.
-        if (job == self->currentJob && self->workerEntries > 0)
+    switch (job->params.state.load())
+    {
+        case Queued:
+            job->params.state = Running;
+            self->currentJob = job;
+            ++self->workerEntries;
+            self->worker->run(job->params.isLoad ? &_loaderThreadParams : &_saverThreadParams);
             return false;
-        self->removeJob(job);
-        return true;
-    default:
-        self->removeJob(job);
-        return true;
+        case Running:
+            std::cout << "loading file " << job->params.path << " "
+                      << static_cast<unsigned>(job->params.progress.load()) << "% done" << std::endl;
+            return false;
+        case Done:
+            if (job->callback)
+                job->callback(job->owner, job->params.data);
+            self->removeJob(job);
+            return true;
+        case CancelRequested:
+            // Until its worker has stopped, the record and the asynchronous
+            // buffer are still in use: neither reuse them nor start the next job.
+            if (job == self->currentJob && self->workerEntries > 0)
+                return false;
+            self->removeJob(job);
+            return true;
+        default:
+            self->removeJob(job);
+            return true;
     }
 }
 
@@ -344,4 +369,4 @@ unsigned FileHandler::SaverThreadStaticEntryPoint(void* handler)
     return 0;
 }
 
-} // namespace YarrimDiskward
+}   // namespace YarrimDiskward

@@ -8,12 +8,14 @@
 #include "foundation/keel/IBinaryData.h"
 #include "foundation/mt/ThreadParams.h"
 
-namespace YarrimMT {
+namespace YarrimMT
+{
 class IMultithreading;
 class IWorker;
 }
 
-namespace YarrimDiskward {
+namespace YarrimDiskward
+{
 
 using YarrimKeel::IBinaryData;
 
@@ -21,12 +23,21 @@ using YarrimKeel::IBinaryData;
 // preallocated buffer and hand it out by pointer; asynchronous jobs are queued,
 // run one at a time on a worker thread and completed by update() on the
 // thread that pumps the queue.
-class FileHandler {
+class FileHandler
+{
 public:
-    enum JobState { Queued = 0, Running = 1, Done = 2, Failed = 3, CancelRequested = 4 };
+    enum JobState
+    {
+        Queued = 0,
+        Running = 1,
+        Done = 2,
+        Failed = 3,
+        CancelRequested = 4
+    };
 
     // One load or save. Its data object belongs to the record.
-    struct HandlerParams {
+    struct HandlerParams
+    {
         HandlerParams();
         ~HandlerParams();
         HandlerParams(const HandlerParams&) = delete;
@@ -43,7 +54,8 @@ public:
     };
 
     // One queued job; its address is the handle given to the caller.
-    struct AsyncHandlerParams {
+    struct AsyncHandlerParams
+    {
         AsyncHandlerParams();
 
         void* owner;
@@ -84,8 +96,7 @@ private:
 
     bool loadFile(HandlerParams& params);
     bool saveFile(HandlerParams& params, IBinaryData* data);
-    AsyncHandlerParams* newJob(void* owner, const std::string& path,
-                               void (*callback)(void*, IBinaryData*));
+    AsyncHandlerParams* newJob(void* owner, const std::string& path, void (*callback)(void*, IBinaryData*));
     void removeJob(AsyncHandlerParams* job);
     void finishJob(AsyncHandlerParams* job, bool succeeded);
 
@@ -114,4 +125,4 @@ private:
     static YarrimMT::ThreadParams _saverThreadParams;
 };
 
-} // namespace YarrimDiskward
+}   // namespace YarrimDiskward

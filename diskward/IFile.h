@@ -3,17 +3,23 @@
 #include "diskward/ILoadable.h"
 #include "diskward/ISaveable.h"
 
-namespace YarrimDiskward {
+namespace YarrimDiskward
+{
 
 // An object that both loads and saves itself.
-class IFile : public ILoadable, public ISaveable {
+class IFile : public ILoadable, public ISaveable
+{
 public:
     virtual ~IFile() {}
 
 protected:
     IFile() {}
-    IFile(const IFile& other) : ILoadable(other), ISaveable(other) {}
+    IFile(const IFile& other)
+        : ILoadable(other)
+        , ISaveable(other)
+    {
+    }
     IFile& operator=(const IFile&) { return *this; }
 };
 
-} // namespace YarrimDiskward
+}   // namespace YarrimDiskward

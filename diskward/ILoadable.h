@@ -4,15 +4,16 @@
 
 #include "foundation/keel/IBinaryData.h"
 
-namespace YarrimDiskward {
+namespace YarrimDiskward
+{
 
 // An object that loads its content through the file handler.
-class ILoadable {
+class ILoadable
+{
 public:
     virtual ~ILoadable() {}
     virtual void loadContent() = 0;
-    virtual void* loadAsync(void* owner, std::string path,
-                            void (*callback)(void*, YarrimKeel::IBinaryData*)) = 0;
+    virtual void* loadAsync(void* owner, std::string path, void (*callback)(void*, YarrimKeel::IBinaryData*)) = 0;
     virtual void cancelLoad(void* handle) = 0;
 
 protected:
@@ -21,4 +22,4 @@ protected:
     ILoadable& operator=(const ILoadable&) { return *this; }
 };
 
-} // namespace YarrimDiskward
+}   // namespace YarrimDiskward

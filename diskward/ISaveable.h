@@ -4,15 +4,16 @@
 
 #include "foundation/keel/IBinaryData.h"
 
-namespace YarrimDiskward {
+namespace YarrimDiskward
+{
 
 // An object that saves its content through the file handler.
-class ISaveable {
+class ISaveable
+{
 public:
     virtual ~ISaveable() {}
     virtual void saveContent() = 0;
-    virtual void* saveAsync(void* owner, std::string path,
-                            void (*callback)(void*, YarrimKeel::IBinaryData*)) = 0;
+    virtual void* saveAsync(void* owner, std::string path, void (*callback)(void*, YarrimKeel::IBinaryData*)) = 0;
     virtual void cancelSave(void* handle) = 0;
 
 protected:
@@ -21,4 +22,4 @@ protected:
     ISaveable& operator=(const ISaveable&) { return *this; }
 };
 
-} // namespace YarrimDiskward
+}   // namespace YarrimDiskward

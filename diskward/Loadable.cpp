@@ -2,20 +2,29 @@
 
 #include "diskward/FileHandler.h"
 
-namespace YarrimDiskward {
+namespace YarrimDiskward
+{
 
-Loadable::Loadable() : data(nullptr) {}
+Loadable::Loadable()
+    : data(nullptr)
+{
+}
 
 Loadable::~Loadable() {}
 
-bool Loadable::load(std::string path) { return FileHandler::getInstance().load(path, data); }
+bool Loadable::load(std::string path)
+{
+    return FileHandler::getInstance().load(path, data);
+}
 
-void* Loadable::loadAsync(void* owner, std::string path,
-                          void (*callback)(void*, YarrimKeel::IBinaryData*))
+void* Loadable::loadAsync(void* owner, std::string path, void (*callback)(void*, YarrimKeel::IBinaryData*))
 {
     return FileHandler::getInstance().loadAsync(owner, path, callback);
 }
 
-void Loadable::cancelLoad(void* handle) { FileHandler::getInstance().cancelJob(handle); }
+void Loadable::cancelLoad(void* handle)
+{
+    FileHandler::getInstance().cancelJob(handle);
+}
 
-} // namespace YarrimDiskward
+}   // namespace YarrimDiskward

@@ -4,16 +4,17 @@
 
 #include "diskward/ILoadable.h"
 
-namespace YarrimDiskward {
+namespace YarrimDiskward
+{
 
 // Keeps its content in one data object loaded through the file handler.
-class Loadable : public ILoadable {
+class Loadable : public ILoadable
+{
 public:
     // On success data is a new object over the handler's synchronous buffer;
     // on failure it is left as it was.
     bool load(std::string path);
-    void* loadAsync(void* owner, std::string path,
-                    void (*callback)(void*, YarrimKeel::IBinaryData*)) override;
+    void* loadAsync(void* owner, std::string path, void (*callback)(void*, YarrimKeel::IBinaryData*)) override;
     void cancelLoad(void* handle) override;
 
 protected:
@@ -25,4 +26,4 @@ protected:
     YarrimKeel::IBinaryData* data;
 };
 
-} // namespace YarrimDiskward
+}   // namespace YarrimDiskward

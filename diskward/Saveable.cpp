@@ -2,20 +2,29 @@
 
 #include "diskward/FileHandler.h"
 
-namespace YarrimDiskward {
+namespace YarrimDiskward
+{
 
-Saveable::Saveable() : data(nullptr) {}
+Saveable::Saveable()
+    : data(nullptr)
+{
+}
 
 Saveable::~Saveable() {}
 
-bool Saveable::save(std::string path) { return FileHandler::getInstance().save(path, data); }
+bool Saveable::save(std::string path)
+{
+    return FileHandler::getInstance().save(path, data);
+}
 
-void* Saveable::saveAsync(void* owner, std::string path,
-                          void (*callback)(void*, YarrimKeel::IBinaryData*))
+void* Saveable::saveAsync(void* owner, std::string path, void (*callback)(void*, YarrimKeel::IBinaryData*))
 {
     return FileHandler::getInstance().saveAsync(owner, path, callback);
 }
 
-void Saveable::cancelSave(void* handle) { FileHandler::getInstance().cancelJob(handle); }
+void Saveable::cancelSave(void* handle)
+{
+    FileHandler::getInstance().cancelJob(handle);
+}
 
-} // namespace YarrimDiskward
+}   // namespace YarrimDiskward

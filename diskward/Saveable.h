@@ -4,15 +4,16 @@
 
 #include "diskward/ISaveable.h"
 
-namespace YarrimDiskward {
+namespace YarrimDiskward
+{
 
 // Saves its one data object through the file handler.
-class Saveable : public ISaveable {
+class Saveable : public ISaveable
+{
 public:
     // False while there is no data.
     bool save(std::string path);
-    void* saveAsync(void* owner, std::string path,
-                    void (*callback)(void*, YarrimKeel::IBinaryData*)) override;
+    void* saveAsync(void* owner, std::string path, void (*callback)(void*, YarrimKeel::IBinaryData*)) override;
     void cancelSave(void* handle) override;
 
 protected:
@@ -24,4 +25,4 @@ protected:
     YarrimKeel::IBinaryData* data;
 };
 
-} // namespace YarrimDiskward
+}   // namespace YarrimDiskward

@@ -4,18 +4,28 @@
 
 #include "diskward/FileHandler.h"
 
-namespace YarrimDiskward {
+namespace YarrimDiskward
+{
 
-XMLParser::XMLParser() : text(nullptr), loadedText(nullptr) {}
+XMLParser::XMLParser()
+    : text(nullptr)
+    , loadedText(nullptr)
+{
+}
 
 XMLParser::XMLParser(const XMLParser& other)
-    : IParser(other), parser(other.parser), text(other.text), file(other.file), loadedText(nullptr)
+    : IParser(other)
+    , parser(other.parser)
+    , text(other.text)
+    , file(other.file)
+    , loadedText(nullptr)
 {
 }
 
 XMLParser& XMLParser::operator=(const XMLParser& other)
 {
-    if (this != &other) {
+    if (this != &other)
+    {
         releaseLoadedText();
         parser = other.parser;
         text = other.text;
@@ -24,7 +34,10 @@ XMLParser& XMLParser::operator=(const XMLParser& other)
     return *this;
 }
 
-XMLParser::~XMLParser() { releaseLoadedText(); }
+XMLParser::~XMLParser()
+{
+    releaseLoadedText();
+}
 
 void XMLParser::releaseLoadedText()
 {
@@ -34,9 +47,15 @@ void XMLParser::releaseLoadedText()
     loadedText = nullptr;
 }
 
-void XMLParser::setXML(char* newText) { text = newText; }
+void XMLParser::setXML(char* newText)
+{
+    text = newText;
+}
 
-void XMLParser::setXMLFile(std::string newFile) { file = newFile; }
+void XMLParser::setXMLFile(std::string newFile)
+{
+    file = newFile;
+}
 
 void XMLParser::loadXMLFile()
 {
@@ -60,15 +79,18 @@ void XMLParser::walk(rapidxml::xml_node<char>* first)
 {
     std::vector<rapidxml::xml_node<char>*> parents;
     rapidxml::xml_node<char>* node = first;
-    while (node) {
+    while (node)
+    {
         handleNode(node);
-        if (rapidxml::xml_node<char>* child = node->first_node()) {
+        if (rapidxml::xml_node<char>* child = node->first_node())
+        {
             goChild();
             parents.push_back(node);
             node = child;
             continue;
         }
-        while (!node->next_sibling() && !parents.empty()) {
+        while (!node->next_sibling() && !parents.empty())
+        {
             node = parents.back();
             parents.pop_back();
             goParent(node);
@@ -81,4 +103,4 @@ void XMLParser::goChild() {}
 
 void XMLParser::goParent(rapidxml::xml_node<char>*) {}
 
-} // namespace YarrimDiskward
+}   // namespace YarrimDiskward

@@ -7,12 +7,14 @@
 #include "foundation/keel/IParser.h"
 #include "foundation/keel/StringParser.h"
 
-namespace YarrimDiskward {
+namespace YarrimDiskward
+{
 
 // Base of every XML reader: parses a text in place and walks all its nodes
 // in document order, telling the subclass when the walk goes down to a
 // node's children and back up.
-class XMLParser : public YarrimKeel::IParser {
+class XMLParser : public YarrimKeel::IParser
+{
 public:
     virtual ~XMLParser();
 
@@ -53,4 +55,4 @@ private:
     char* loadedText;
 };
 
-} // namespace YarrimDiskward
+}   // namespace YarrimDiskward

@@ -1,6 +1,7 @@
 #include "diskward/YarrimExpression.h"
 
-namespace YarrimDiskward {
+namespace YarrimDiskward
+{
 
 YarrimExpression::YarrimExpression() {}
 
@@ -12,11 +13,20 @@ void YarrimExpression::setString(std::string newText)
     prepareText();
 }
 
-std::string YarrimExpression::extract(std::string) { return std::string(); }
+std::string YarrimExpression::extract(std::string)
+{
+    return std::string();
+}
 
-std::string YarrimExpression::replace(std::string, std::string) { return std::string(); }
+std::string YarrimExpression::replace(std::string, std::string)
+{
+    return std::string();
+}
 
-std::string YarrimExpression::insert(std::string, std::string) { return std::string(); }
+std::string YarrimExpression::insert(std::string, std::string)
+{
+    return std::string();
+}
 
 void YarrimExpression::prepareText()
 {
@@ -28,4 +38,4 @@ void YarrimExpression::extractStrings() {}
 
 void YarrimExpression::cleanInvisible() {}
 
-} // namespace YarrimDiskward
+}   // namespace YarrimDiskward

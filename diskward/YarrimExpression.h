@@ -2,11 +2,13 @@
 
 #include <string>
 
-namespace YarrimDiskward {
+namespace YarrimDiskward
+{
 
 // A text-expression class whose queries are not carried out yet: it keeps a
 // text and answers every query with an empty string.
-class YarrimExpression {
+class YarrimExpression
+{
 public:
     YarrimExpression();
     YarrimExpression(const YarrimExpression& other) = default;
@@ -26,4 +28,4 @@ protected:
     std::string text;
 };
 
-} // namespace YarrimDiskward
+}   // namespace YarrimDiskward

@@ -4,12 +4,14 @@
 #include "foundation/List.h"
 #include "foundation/Storage.h"
 
-namespace YarrimCollections {
+namespace YarrimCollections
+{
 
 // Owns T objects in a block pool and keeps their order in a list. Objects
 // given back are not reset: the next add may hand one out as it was left.
 template <class T>
-class Container : public IContainer<T> {
+class Container : public IContainer<T>
+{
 public:
     using typename IContainer<T>::TraverseCallback;
 
@@ -20,22 +22,23 @@ public:
     Container(const Container&) = delete;
     Container& operator=(const Container&) = delete;
 
-    bool traverse(void* context, TraverseCallback callback) override {
-        return m_order.traverse(context, callback);
-    }
+    bool traverse(void* context, TraverseCallback callback) override { return m_order.traverse(context, callback); }
     bool isSetup() override { return m_order.isSetup(); }
-    void setup(int initialBlockSize, float growth) override {
+    void setup(int initialBlockSize, float growth) override
+    {
         m_objects.setup(initialBlockSize, growth);
         m_order.setup(initialBlockSize, growth);
     }
-    void clear() override {
+    void clear() override
+    {
         m_order.clear();
         m_objects.clear();
     }
     T* last() override { return m_order.last(); }
     T* first() override { return m_order.first(); }
     T* getAt(int index) override { return m_order.getAt(index); }
-    int remove(T* object) override {
+    int remove(T* object) override
+    {
         int index = m_order.remove(object);
         m_objects.deleteElement(object);
         return index;
@@ -58,7 +61,8 @@ private:
 };
 
 template <class T>
-T* Container<T>::insert(int index) {
+T* Container<T>::insert(int index)
+{
     // An index the order would ignore must not strand a pool object.
     if (index > m_order.count())
         return nullptr;
@@ -70,7 +74,8 @@ T* Container<T>::insert(int index) {
 }
 
 template <class T>
-T* Container<T>::append() {
+T* Container<T>::append()
+{
     T* object = m_objects.newElement();
     if (object != nullptr)
         m_order.append(object);
@@ -78,11 +83,12 @@ T* Container<T>::append() {
 }
 
 template <class T>
-T* Container<T>::prepend() {
+T* Container<T>::prepend()
+{
     T* object = m_objects.newElement();
     if (object != nullptr)
         m_order.prepend(object);
     return object;
 }
 
-}  // namespace YarrimCollections
+}   // namespace YarrimCollections

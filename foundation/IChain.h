@@ -1,12 +1,15 @@
 #pragma once
 
-namespace YarrimCollections {
+namespace YarrimCollections
+{
 
 // Declared for a chain collection that nothing implements yet: 13
 // operations on the chain and 2 on each of its links.
-class IChain {
+class IChain
+{
 public:
-    class ILink {
+    class ILink
+    {
     public:
         virtual void* getData() = 0;
         virtual ILink* getNext() = 0;
@@ -37,4 +40,4 @@ protected:
     IChain& operator=(const IChain&) = default;
 };
 
-}  // namespace YarrimCollections
+}   // namespace YarrimCollections

@@ -1,11 +1,13 @@
 #pragma once
 
-namespace YarrimCollections {
+namespace YarrimCollections
+{
 
 // Walk protocol shared by every collection: the callback gets the caller's
 // context and one element; a false result ends or prunes the walk.
 template <class T>
-class ICollection {
+class ICollection
+{
 public:
     typedef bool (*TraverseCallback)(void* context, T* element);
 
@@ -19,4 +21,4 @@ protected:
     ~ICollection() = default;
 };
 
-}  // namespace YarrimCollections
+}   // namespace YarrimCollections

@@ -3,11 +3,13 @@
 #include "foundation/ICollection.h"
 #include "foundation/IList.h"
 
-namespace YarrimCollections {
+namespace YarrimCollections
+{
 
 // Owning collection: adding hands out one of its own objects to fill.
 template <class T>
-class IContainer : public ICollection<T> {
+class IContainer : public ICollection<T>
+{
 public:
     using typename ICollection<T>::TraverseCallback;
 
@@ -38,4 +40,4 @@ protected:
     ~IContainer() = default;
 };
 
-}  // namespace YarrimCollections
+}   // namespace YarrimCollections

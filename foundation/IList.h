@@ -2,11 +2,13 @@
 
 #include "foundation/ICollection.h"
 
-namespace YarrimCollections {
+namespace YarrimCollections
+{
 
 // Ordered collection of T pointers; it never owns the elements.
 template <class T>
-class IList : public ICollection<T> {
+class IList : public ICollection<T>
+{
 public:
     using typename ICollection<T>::TraverseCallback;
 
@@ -45,4 +47,4 @@ protected:
     ~IList() = default;
 };
 
-}  // namespace YarrimCollections
+}   // namespace YarrimCollections

@@ -2,11 +2,13 @@
 
 #include <string>
 
-namespace YarrimCollections {
+namespace YarrimCollections
+{
 
 // Maps names to T pointers it does not own.
 template <class T>
-class IMappingNamed {
+class IMappingNamed
+{
 public:
     virtual void addItem(std::string name, T* item) = 0;
     virtual T* getItem(std::string name) = 0;
@@ -19,4 +21,4 @@ protected:
     IMappingNamed& operator=(const IMappingNamed&) = default;
 };
 
-}  // namespace YarrimCollections
+}   // namespace YarrimCollections

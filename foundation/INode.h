@@ -1,10 +1,12 @@
 #pragma once
 
-namespace YarrimCollections {
+namespace YarrimCollections
+{
 
 // Node of a first-child / next-sibling tree holding a T pointer.
 template <class T>
-class INode {
+class INode
+{
 public:
     virtual ~INode() {}
     virtual INode<T>* getFirstChild() = 0;
@@ -22,4 +24,4 @@ protected:
     INode& operator=(const INode&) = default;
 };
 
-}  // namespace YarrimCollections
+}   // namespace YarrimCollections

@@ -3,10 +3,12 @@
 #include "foundation/ICollection.h"
 #include "foundation/IOctTreeNode.h"
 
-namespace YarrimCollections {
+namespace YarrimCollections
+{
 
 template <class T>
-class IOctTree : public ICollection<T> {
+class IOctTree : public ICollection<T>
+{
 public:
     using typename ICollection<T>::TraverseCallback;
 
@@ -20,4 +22,4 @@ protected:
     IOctTree& operator=(const IOctTree&) = default;
 };
 
-}  // namespace YarrimCollections
+}   // namespace YarrimCollections

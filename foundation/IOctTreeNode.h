@@ -1,10 +1,12 @@
 #pragma once
 
-namespace YarrimCollections {
+namespace YarrimCollections
+{
 
 // Oct-tree node: no children, or an array of eight child slots.
 template <class T>
-class IOctTreeNode {
+class IOctTreeNode
+{
 public:
     virtual ~IOctTreeNode() {}
     virtual void createChildren() = 0;
@@ -22,4 +24,4 @@ protected:
     IOctTreeNode& operator=(const IOctTreeNode&) = default;
 };
 
-}  // namespace YarrimCollections
+}   // namespace YarrimCollections

@@ -5,11 +5,13 @@
 #include "foundation/ICollection.h"
 #include "foundation/INode.h"
 
-namespace YarrimCollections {
+namespace YarrimCollections
+{
 
 // First-child / next-sibling tree of T pointers with a pre-order walk.
 template <class T>
-class ITree : public ICollection<T> {
+class ITree : public ICollection<T>
+{
 public:
     using typename ICollection<T>::TraverseCallback;
 
@@ -27,4 +29,4 @@ protected:
     ITree& operator=(const ITree&) = default;
 };
 
-}  // namespace YarrimCollections
+}   // namespace YarrimCollections

@@ -3,16 +3,19 @@
 #include "foundation/IList.h"
 #include "foundation/Storage.h"
 
-namespace YarrimCollections {
+namespace YarrimCollections
+{
 
 // Doubly linked list of T pointers whose link items come from its own block
 // pool. The elements are never constructed, copied or deleted by the list.
 template <class T>
-class List : public IList<T> {
+class List : public IList<T>
+{
 public:
     using typename IList<T>::TraverseCallback;
 
-    struct Item {
+    struct Item
+    {
         Item* prev = nullptr;
         Item* next = nullptr;
         T* data = nullptr;
@@ -75,14 +78,17 @@ private:
 };
 
 template <class T>
-List<T>::List(const List& other) : IList<T>(other) {
+List<T>::List(const List& other)
+    : IList<T>(other)
+{
     m_items.setup(other.m_items.getInitialBlockSize(), other.m_items.getGrowth());
     m_bSetup = true;
     appendAll(other);
 }
 
 template <class T>
-List<T>& List<T>::operator=(const List& other) {
+List<T>& List<T>::operator=(const List& other)
+{
     if (this == &other)
         return *this;
     clear();
@@ -94,20 +100,26 @@ List<T>& List<T>::operator=(const List& other) {
 }
 
 template <class T>
-void List<T>::appendAll(const List& other) {
+void List<T>::appendAll(const List& other)
+{
     for (Item* item = other.m_pFirst; item != nullptr; item = item->next)
         append(item->data);
 }
 
 template <class T>
-typename List<T>::Item* List<T>::lookup(int index) {
+typename List<T>::Item* List<T>::lookup(int index)
+{
     Item* item = nullptr;
-    if (m_iCount > 0) {
-        if (index < m_iCount / 2) {
+    if (m_iCount > 0)
+    {
+        if (index < m_iCount / 2)
+        {
             item = m_pFirst;
             for (int i = 0; i < index; ++i)
                 item = item->next;
-        } else {
+        }
+        else
+        {
             item = m_pLast;
             for (int i = 0; i < m_iCount - 1 - index; ++i)
                 item = item->prev;
@@ -118,12 +130,14 @@ typename List<T>::Item* List<T>::lookup(int index) {
 }
 
 template <class T>
-typename List<T>::Item* List<T>::lookupFrom(unsigned index) {
+typename List<T>::Item* List<T>::lookupFrom(unsigned index)
+{
     return lookup(index >= static_cast<unsigned>(m_iCount) ? m_iCount : static_cast<int>(index));
 }
 
 template <class T>
-typename List<T>::Item* List<T>::newItem(T* element) {
+typename List<T>::Item* List<T>::newItem(T* element)
+{
     Item* item = m_items.newElement();
     if (item == nullptr)
         return nullptr;
@@ -135,7 +149,8 @@ typename List<T>::Item* List<T>::newItem(T* element) {
 }
 
 template <class T>
-void List<T>::deleteItem(Item* item) {
+void List<T>::deleteItem(Item* item)
+{
     unlink(item);
     m_items.deleteElement(item);
     --m_iCount;
@@ -144,10 +159,13 @@ void List<T>::deleteItem(Item* item) {
 }
 
 template <class T>
-typename List<T>::Item* List<T>::find(T* element, int* index) {
+typename List<T>::Item* List<T>::find(T* element, int* index)
+{
     int i = 0;
-    for (Item* item = m_pFirst; item != nullptr; item = item->next, ++i) {
-        if (item->data == element) {
+    for (Item* item = m_pFirst; item != nullptr; item = item->next, ++i)
+    {
+        if (item->data == element)
+        {
             if (index != nullptr)
                 *index = i;
             return item;
@@ -157,24 +175,33 @@ typename List<T>::Item* List<T>::find(T* element, int* index) {
 }
 
 template <class T>
-void List<T>::unlink(Item* item) {
-    if (m_iCount == 1) {
+void List<T>::unlink(Item* item)
+{
+    if (m_iCount == 1)
+    {
         m_pFirst = nullptr;
         m_pLast = nullptr;
-    } else if (item == m_pFirst) {
+    }
+    else if (item == m_pFirst)
+    {
         m_pFirst = item->next;
         m_pFirst->prev = nullptr;
-    } else if (item == m_pLast) {
+    }
+    else if (item == m_pLast)
+    {
         m_pLast = item->prev;
         m_pLast->next = nullptr;
-    } else {
+    }
+    else
+    {
         item->prev->next = item->next;
         item->next->prev = item->prev;
     }
 }
 
 template <class T>
-void List<T>::linkAfter(Item* anchor, Item* item) {
+void List<T>::linkAfter(Item* anchor, Item* item)
+{
     item->prev = anchor;
     item->next = anchor->next;
     anchor->next = item;
@@ -185,7 +212,8 @@ void List<T>::linkAfter(Item* anchor, Item* item) {
 }
 
 template <class T>
-void List<T>::linkBefore(Item* anchor, Item* item) {
+void List<T>::linkBefore(Item* anchor, Item* item)
+{
     item->next = anchor;
     item->prev = anchor->prev;
     anchor->prev = item;
@@ -196,9 +224,11 @@ void List<T>::linkBefore(Item* anchor, Item* item) {
 }
 
 template <class T>
-bool List<T>::traverse(void* context, TraverseCallback callback) {
+bool List<T>::traverse(void* context, TraverseCallback callback)
+{
     Item* item = m_pFirst;
-    while (item != nullptr) {
+    while (item != nullptr)
+    {
         // Taken first, so the callback may remove its own element.
         Item* next = item->next;
         if (!callback(context, item->data))
@@ -209,37 +239,43 @@ bool List<T>::traverse(void* context, TraverseCallback callback) {
 }
 
 template <class T>
-void List<T>::setup(int initialBlockSize, float growth) {
+void List<T>::setup(int initialBlockSize, float growth)
+{
     clear();
     m_items.setup(initialBlockSize, growth);
     m_bSetup = true;
 }
 
 template <class T>
-void List<T>::clear() {
+void List<T>::clear()
+{
     while (m_pLast != nullptr)
         deleteItem(m_pLast);
 }
 
 template <class T>
-T* List<T>::last() {
+T* List<T>::last()
+{
     return m_pLast != nullptr ? m_pLast->data : nullptr;
 }
 
 template <class T>
-T* List<T>::first() {
+T* List<T>::first()
+{
     return m_pFirst != nullptr ? m_pFirst->data : nullptr;
 }
 
 template <class T>
-T* List<T>::getAt(int index) {
+T* List<T>::getAt(int index)
+{
     if (m_iCount == 0 || index >= m_iCount)
         return nullptr;
     return lookup(index)->data;
 }
 
 template <class T>
-int List<T>::remove(T* element) {
+int List<T>::remove(T* element)
+{
     if (m_iCount == 0)
         return -2;
     int index = -1;
@@ -251,7 +287,8 @@ int List<T>::remove(T* element) {
 }
 
 template <class T>
-T* List<T>::removeLast() {
+T* List<T>::removeLast()
+{
     if (m_pLast == nullptr)
         return nullptr;
     T* data = m_pLast->data;
@@ -260,7 +297,8 @@ T* List<T>::removeLast() {
 }
 
 template <class T>
-T* List<T>::removeFirst() {
+T* List<T>::removeFirst()
+{
     if (m_pFirst == nullptr)
         return nullptr;
     T* data = m_pFirst->data;
@@ -269,7 +307,8 @@ T* List<T>::removeFirst() {
 }
 
 template <class T>
-T* List<T>::removeAt(int index) {
+T* List<T>::removeAt(int index)
+{
     if (m_iCount == 0 || index >= m_iCount)
         return nullptr;
     Item* item = lookup(index);
@@ -279,15 +318,18 @@ T* List<T>::removeAt(int index) {
 }
 
 template <class T>
-void List<T>::insert(T* element, int index) {
+void List<T>::insert(T* element, int index)
+{
     if (index > m_iCount)
         return;
     // A negative index means the front, also on an empty list.
-    if (index <= 0) {
+    if (index <= 0)
+    {
         prepend(element);
         return;
     }
-    if (index == m_iCount) {
+    if (index == m_iCount)
+    {
         append(element);
         return;
     }
@@ -298,7 +340,8 @@ void List<T>::insert(T* element, int index) {
 }
 
 template <class T>
-void List<T>::append(T* element) {
+void List<T>::append(T* element)
+{
     Item* item = newItem(element);
     if (item == nullptr)
         return;
@@ -311,7 +354,8 @@ void List<T>::append(T* element) {
 }
 
 template <class T>
-void List<T>::prepend(T* element) {
+void List<T>::prepend(T* element)
+{
     Item* item = newItem(element);
     if (item == nullptr)
         return;
@@ -324,19 +368,22 @@ void List<T>::prepend(T* element) {
 }
 
 template <class T>
-void List<T>::prependMultiple(T* array, int n) {
+void List<T>::prependMultiple(T* array, int n)
+{
     for (int i = 0; i < n; ++i)
         prepend(&array[i]);
 }
 
 template <class T>
-void List<T>::appendMultiple(T* array, int n) {
+void List<T>::appendMultiple(T* array, int n)
+{
     for (int i = 0; i < n; ++i)
         append(&array[i]);
 }
 
 template <class T>
-void List<T>::insertMultiple(int index, T* array, int n) {
+void List<T>::insertMultiple(int index, T* array, int n)
+{
     if (index > m_iCount)
         return;
     // From the front when negative, so the array keeps its order there too.
@@ -347,7 +394,8 @@ void List<T>::insertMultiple(int index, T* array, int n) {
 }
 
 template <class T>
-void List<T>::appendTo(IList<T>* other) {
+void List<T>::appendTo(IList<T>* other)
+{
     // Bounded by the count, so appending a list to itself ends.
     int remaining = m_iCount;
     for (Item* item = m_pFirst; item != nullptr && remaining > 0; item = item->next, --remaining)
@@ -355,7 +403,8 @@ void List<T>::appendTo(IList<T>* other) {
 }
 
 template <class T>
-void List<T>::extractTo(unsigned start, unsigned end, IList<T>* other) {
+void List<T>::extractTo(unsigned start, unsigned end, IList<T>* other)
+{
     // Bounded by the count, so extracting a list into itself ends.
     const unsigned size = static_cast<unsigned>(m_iCount);
     Item* item = lookupFrom(start);
@@ -366,7 +415,8 @@ void List<T>::extractTo(unsigned start, unsigned end, IList<T>* other) {
 }
 
 template <class T>
-void List<T>::copyToArray(T** array) {
+void List<T>::copyToArray(T** array)
+{
     if (array == nullptr)
         return;
     int i = 0;
@@ -375,14 +425,16 @@ void List<T>::copyToArray(T** array) {
 }
 
 template <class T>
-T** List<T>::createArray() {
+T** List<T>::createArray()
+{
     T** array = new T*[m_iCount];
     copyToArray(array);
     return array;
 }
 
 template <class T>
-void List<T>::extractToArray(unsigned start, unsigned end, T** array) {
+void List<T>::extractToArray(unsigned start, unsigned end, T** array)
+{
     if (array == nullptr)
         return;
     const unsigned wanted = end - start;
@@ -392,26 +444,32 @@ void List<T>::extractToArray(unsigned start, unsigned end, T** array) {
 }
 
 template <class T>
-void List<T>::replace(T* oldElement, T* newElement) {
+void List<T>::replace(T* oldElement, T* newElement)
+{
     Item* item = find(oldElement, nullptr);
     if (item != nullptr)
         item->data = newElement;
 }
 
 template <class T>
-void List<T>::replaceAt(int index, T* element) {
+void List<T>::replaceAt(int index, T* element)
+{
     if (m_iCount == 0 || index >= m_iCount)
         return;
     lookup(index)->data = element;
 }
 
 template <class T>
-void List<T>::sort(bool (*compare)(T* a, T* b)) {
+void List<T>::sort(bool (*compare)(T* a, T* b))
+{
     bool swapped = true;
-    while (swapped) {
+    while (swapped)
+    {
         swapped = false;
-        for (Item* item = m_pFirst; item != nullptr && item->next != nullptr; item = item->next) {
-            if (compare(item->data, item->next->data)) {
+        for (Item* item = m_pFirst; item != nullptr && item->next != nullptr; item = item->next)
+        {
+            if (compare(item->data, item->next->data))
+            {
                 T* data = item->data;
                 item->data = item->next->data;
                 item->next->data = data;
@@ -422,16 +480,20 @@ void List<T>::sort(bool (*compare)(T* a, T* b)) {
 }
 
 template <class T>
-void List<T>::move(T* element, int offset) {
+void List<T>::move(T* element, int offset)
+{
     Item* item = find(element, nullptr);
     if (item == nullptr || offset == 0)
         return;
     // An offset past either end stops at that end.
     Item* anchor = item;
-    if (offset > 0) {
+    if (offset > 0)
+    {
         for (int i = 0; i < offset && anchor->next != nullptr; ++i)
             anchor = anchor->next;
-    } else {
+    }
+    else
+    {
         for (int i = 0; i > offset && anchor->prev != nullptr; --i)
             anchor = anchor->prev;
     }
@@ -445,10 +507,11 @@ void List<T>::move(T* element, int offset) {
 }
 
 template <class T>
-int List<T>::contains(T* element) {
+int List<T>::contains(T* element)
+{
     int index = -1;
     find(element, &index);
     return index;
 }
 
-}  // namespace YarrimCollections
+}   // namespace YarrimCollections

@@ -2,12 +2,14 @@
 
 #include "foundation/INode.h"
 
-namespace YarrimCollections {
+namespace YarrimCollections
+{
 
 // Children keep the order in which they were added. The node owns neither
 // its relatives nor its data.
 template <class T>
-class Node : public INode<T> {
+class Node : public INode<T>
+{
 public:
     Node() {}
     virtual ~Node() {}
@@ -19,7 +21,8 @@ public:
     void setData(T* data) override { m_pData = data; }
     T* getData() override { return m_pData; }
 
-    void addChild(INode<T>* child) override {
+    void addChild(INode<T>* child) override
+    {
         child->setParent(this);
         if (m_pFirstChild == nullptr)
             m_pFirstChild = child;
@@ -27,7 +30,8 @@ public:
             m_pFirstChild->addSibling(child);
     }
 
-    void addSibling(INode<T>* node) override {
+    void addSibling(INode<T>* node) override
+    {
         node->setParent(m_pParent);
         Node<T>* lastSibling = this;
         while (lastSibling->m_pSibling != nullptr)
@@ -42,4 +46,4 @@ private:
     T* m_pData = nullptr;
 };
 
-}  // namespace YarrimCollections
+}   // namespace YarrimCollections

@@ -3,19 +3,22 @@
 #include "foundation/IOctTree.h"
 #include "foundation/OctTreeNode.h"
 
-namespace YarrimCollections {
+namespace YarrimCollections
+{
 
 // Walks a tree of oct-tree nodes; the deriving class makes the root and
 // stores it in root. Nothing is deleted here, neither nodes nor data.
 template <class T>
-class OctTree : public IOctTree<T> {
+class OctTree : public IOctTree<T>
+{
 public:
     using typename IOctTree<T>::TraverseCallback;
 
     OctTree() {}
     virtual ~OctTree() {}
 
-    bool traverse(void* context, TraverseCallback callback) override {
+    bool traverse(void* context, TraverseCallback callback) override
+    {
         return traverseFromNode(root, context, callback);
     }
     // Pre-order; a false callback skips that node's subtree only.
@@ -31,13 +34,15 @@ protected:
 };
 
 template <class T>
-bool OctTree<T>::traverseFromNode(IOctTreeNode<T>* node, void* context, TraverseCallback callback) {
+bool OctTree<T>::traverseFromNode(IOctTreeNode<T>* node, void* context, TraverseCallback callback)
+{
     if (node == nullptr)
         return false;
     if (!callback(context, node->getData()))
         return false;
     bool result = true;
-    if (node->hasChildren()) {
+    if (node->hasChildren())
+    {
         onFirstChild();
         IOctTreeNode<T>** children = node->getChildren();
         for (int i = 0; i < OctTreeNode<T>::ChildCount; ++i)
@@ -47,4 +52,4 @@ bool OctTree<T>::traverseFromNode(IOctTreeNode<T>* node, void* context, Traverse
     return result;
 }
 
-}  // namespace YarrimCollections
+}   // namespace YarrimCollections

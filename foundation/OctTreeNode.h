@@ -2,11 +2,13 @@
 
 #include "foundation/IOctTreeNode.h"
 
-namespace YarrimCollections {
+namespace YarrimCollections
+{
 
 // Holds its child array but neither the child nodes nor its data.
 template <class T>
-class OctTreeNode : public IOctTreeNode<T> {
+class OctTreeNode : public IOctTreeNode<T>
+{
 public:
     static constexpr int ChildCount = 8;
 
@@ -19,19 +21,20 @@ public:
     OctTreeNode& operator=(const OctTreeNode&) = delete;
 
     // An existing array is kept, so slots already filled stay reachable.
-    void createChildren() override {
+    void createChildren() override
+    {
         if (m_ppChildren == nullptr)
             m_ppChildren = new IOctTreeNode<T>*[ChildCount]();
     }
-    void removeChildren() override {
+    void removeChildren() override
+    {
         delete[] m_ppChildren;
         m_ppChildren = nullptr;
     }
     // Slot indices come from files, so anything outside 0 to 7 is ignored.
-    IOctTreeNode<T>* getChildNodeAt(int index) override {
-        return isSlot(index) ? m_ppChildren[index] : nullptr;
-    }
-    void setChildNodeAt(int index, IOctTreeNode<T>* node) override {
+    IOctTreeNode<T>* getChildNodeAt(int index) override { return isSlot(index) ? m_ppChildren[index] : nullptr; }
+    void setChildNodeAt(int index, IOctTreeNode<T>* node) override
+    {
         if (!isSlot(index))
             return;
         m_ppChildren[index] = node;
@@ -46,13 +49,11 @@ public:
     IOctTreeNode<T>* getParent() { return m_pParent; }
 
 private:
-    bool isSlot(int index) const {
-        return m_ppChildren != nullptr && index >= 0 && index < ChildCount;
-    }
+    bool isSlot(int index) const { return m_ppChildren != nullptr && index >= 0 && index < ChildCount; }
 
     IOctTreeNode<T>** m_ppChildren = nullptr;
     IOctTreeNode<T>* m_pParent = nullptr;
     T* m_pData = nullptr;
 };
 
-}  // namespace YarrimCollections
+}   // namespace YarrimCollections

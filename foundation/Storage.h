@@ -3,14 +3,16 @@
 #include <climits>
 #include <iostream>
 
-namespace YarrimCollections {
+namespace YarrimCollections
+{
 
 // Block pool: hands out T objects from blocks that are allocated whole and
 // never moved, so an element's address stays valid for its block's life.
 // Objects are constructed when their block is made and destroyed when it is
 // freed; handing a slot out or back leaves the object as its last user left it.
 template <class T>
-class Storage {
+class Storage
+{
 public:
     Storage() {}
     ~Storage();
@@ -34,14 +36,21 @@ public:
     int getBlockCapacity(int index) const;
 
 private:
-    struct Slot {
-        T value;  // first, so the element pointer is the slot's address
+    struct Slot
+    {
+        T value;   // first, so the element pointer is the slot's address
         bool inUse = false;
     };
 
-    struct Block {
-        explicit Block(int size) : slots(new Slot[size]), capacity(size) {}
-        ~Block() {
+    struct Block
+    {
+        explicit Block(int size)
+            : slots(new Slot[size])
+            , capacity(size)
+        {
+        }
+        ~Block()
+        {
             for (int i = 0; i < capacity; ++i)
                 slots[i].inUse = false;
             delete[] slots;
@@ -76,12 +85,14 @@ private:
 };
 
 template <class T>
-Storage<T>::~Storage() {
+Storage<T>::~Storage()
+{
     releaseTable();
 }
 
 template <class T>
-int Storage<T>::nextBlockSize(int size, float growth) {
+int Storage<T>::nextBlockSize(int size, float growth)
+{
     double next = static_cast<double>(size * growth) + 0.5;
     if (!(next >= 1.0))
         return 1;
@@ -91,14 +102,16 @@ int Storage<T>::nextBlockSize(int size, float growth) {
 }
 
 template <class T>
-int Storage<T>::maxBlockCountFor(int initialBlockSize, float growth) {
+int Storage<T>::maxBlockCountFor(int initialBlockSize, float growth)
+{
     if (growth >= 1.0f)
         return m_iMaxNumBlocks;
     // A growth that stops shrinking the size above one slot would count
     // forever; such a pool gets the usual block limit instead.
     int count = 1;
     int size = initialBlockSize;
-    while (size > 1 && count < m_iMaxNumBlocks) {
+    while (size > 1 && count < m_iMaxNumBlocks)
+    {
         ++count;
         size = nextBlockSize(size, growth);
     }
@@ -106,8 +119,10 @@ int Storage<T>::maxBlockCountFor(int initialBlockSize, float growth) {
 }
 
 template <class T>
-void Storage<T>::setup(int initialBlockSize, float growth) {
-    if (m_pBlocks != nullptr) {
+void Storage<T>::setup(int initialBlockSize, float growth)
+{
+    if (m_pBlocks != nullptr)
+    {
         std::cout << "Overriding container defaults" << std::endl;
         releaseTable();
     }
@@ -122,10 +137,13 @@ void Storage<T>::setup(int initialBlockSize, float growth) {
 }
 
 template <class T>
-T* Storage<T>::takeSlot(Block* block) {
-    for (int i = 0; i < block->capacity; ++i) {
+T* Storage<T>::takeSlot(Block* block)
+{
+    for (int i = 0; i < block->capacity; ++i)
+    {
         Slot& slot = block->slots[i];
-        if (!slot.inUse) {
+        if (!slot.inUse)
+        {
             slot.inUse = true;
             ++block->used;
             ++m_iElementCount;
@@ -136,22 +154,25 @@ T* Storage<T>::takeSlot(Block* block) {
 }
 
 template <class T>
-T* Storage<T>::newElement() {
-    if (m_pBlocks == nullptr) {
+T* Storage<T>::newElement()
+{
+    if (m_pBlocks == nullptr)
+    {
         std::cout << "StorageContainer not setup" << std::endl;
         return nullptr;
     }
-    for (int b = 0; b < m_iBlockCount; ++b) {
+    for (int b = 0; b < m_iBlockCount; ++b)
+    {
         if (m_pBlocks[b]->used < m_pBlocks[b]->capacity)
             return takeSlot(m_pBlocks[b]);
     }
-    if (m_iBlockCount == m_iMaxBlockCount) {
+    if (m_iBlockCount == m_iMaxBlockCount)
+    {
         std::cout << "Container is Full!" << std::endl;
         return nullptr;
     }
     // After tearDown there is no last block: start again at the initial size.
-    int size = m_iBlockCount == 0 ? firstBlockSize()
-                                  : nextBlockSize(m_pBlocks[m_iBlockCount - 1]->capacity, m_fGrowth);
+    int size = m_iBlockCount == 0 ? firstBlockSize() : nextBlockSize(m_pBlocks[m_iBlockCount - 1]->capacity, m_fGrowth);
     Block* block = new Block(size);
     m_pBlocks[m_iBlockCount] = block;
     ++m_iBlockCount;
@@ -159,14 +180,18 @@ T* Storage<T>::newElement() {
 }
 
 template <class T>
-void Storage<T>::deleteElement(T* element) {
+void Storage<T>::deleteElement(T* element)
+{
     if (element == nullptr)
         std::cout << "pElement==NULL" << std::endl;
-    for (int b = 0; b < m_iBlockCount; ++b) {
+    for (int b = 0; b < m_iBlockCount; ++b)
+    {
         Block* block = m_pBlocks[b];
-        for (int i = 0; i < block->capacity; ++i) {
+        for (int i = 0; i < block->capacity; ++i)
+        {
             Slot& slot = block->slots[i];
-            if (slot.inUse && &slot.value == element) {
+            if (slot.inUse && &slot.value == element)
+            {
                 slot.inUse = false;
                 --block->used;
                 --m_iElementCount;
@@ -178,13 +203,15 @@ void Storage<T>::deleteElement(T* element) {
 }
 
 template <class T>
-void Storage<T>::freeBlock(int index) {
+void Storage<T>::freeBlock(int index)
+{
     delete m_pBlocks[index];
     m_pBlocks[index] = nullptr;
 }
 
 template <class T>
-void Storage<T>::clear() {
+void Storage<T>::clear()
+{
     m_iElementCount = 0;
     if (m_iBlockCount == 0)
         return;
@@ -198,7 +225,8 @@ void Storage<T>::clear() {
 }
 
 template <class T>
-void Storage<T>::tearDown() {
+void Storage<T>::tearDown()
+{
     clear();
     if (m_iBlockCount == 0)
         return;
@@ -207,7 +235,8 @@ void Storage<T>::tearDown() {
 }
 
 template <class T>
-void Storage<T>::releaseTable() {
+void Storage<T>::releaseTable()
+{
     tearDown();
     delete[] m_pBlocks;
     m_pBlocks = nullptr;
@@ -217,10 +246,11 @@ void Storage<T>::releaseTable() {
 }
 
 template <class T>
-int Storage<T>::getBlockCapacity(int index) const {
+int Storage<T>::getBlockCapacity(int index) const
+{
     if (index < 0 || index >= m_iBlockCount)
         return 0;
     return m_pBlocks[index]->capacity;
 }
 
-}  // namespace YarrimCollections
+}   // namespace YarrimCollections

@@ -6,16 +6,19 @@
 #include "foundation/ITree.h"
 #include "foundation/Node.h"
 
-namespace YarrimCollections {
+namespace YarrimCollections
+{
 
 // The tree links nodes that its user allocates and frees; it creates and
 // deletes neither nodes nor data. T must offer toString() for print.
 template <class T>
-class Tree : public ITree<T> {
+class Tree : public ITree<T>
+{
 public:
     using typename ITree<T>::TraverseCallback;
 
-    struct Root {
+    struct Root
+    {
         INode<T>* getFirstChild() { return firstChild; }
         void setFirstChild(INode<T>* node) { firstChild = node; }
 
@@ -25,17 +28,21 @@ public:
     Tree() {}
     virtual ~Tree() {}
 
-    bool traverse(void* context, TraverseCallback callback) override {
+    bool traverse(void* context, TraverseCallback callback) override
+    {
         return traverseFromNode(m_root.getFirstChild(), context, callback);
     }
     bool traverseFromNode(INode<T>* node, void* context, TraverseCallback callback) override;
     void clear(int) override {}
-    void addSibling(INode<T>* node, INode<T>* existing) override {
+    void addSibling(INode<T>* node, INode<T>* existing) override
+    {
         existing->addSibling(node);
         node->setParent(existing->getParent());
     }
-    void addChild(INode<T>* node, INode<T>* parent) override {
-        if (parent == nullptr) {
+    void addChild(INode<T>* node, INode<T>* parent) override
+    {
+        if (parent == nullptr)
+        {
             m_root.setFirstChild(node);
             return;
         }
@@ -49,7 +56,8 @@ public:
     virtual void onParent() { --m_iDepth; }
 
     Root* getRoot() { return &m_root; }
-    static bool printCallback(void* context, T* data) {
+    static bool printCallback(void* context, T* data)
+    {
         Tree<T>* tree = static_cast<Tree<T>*>(context);
         tree->printItem(tree, data);
         return true;
@@ -63,13 +71,15 @@ private:
 };
 
 template <class T>
-bool Tree<T>::traverseFromNode(INode<T>* node, void* context, TraverseCallback callback) {
+bool Tree<T>::traverseFromNode(INode<T>* node, void* context, TraverseCallback callback)
+{
     if (node == nullptr)
         return true;
     if (!callback(context, node->getData()))
         return false;
     bool result = true;
-    if (node->getFirstChild() != nullptr) {
+    if (node->getFirstChild() != nullptr)
+    {
         onFirstChild();
         result = traverseFromNode(node->getFirstChild(), context, callback);
         onParent();
@@ -80,7 +90,8 @@ bool Tree<T>::traverseFromNode(INode<T>* node, void* context, TraverseCallback c
 }
 
 template <class T>
-void Tree<T>::print(std::string path) {
+void Tree<T>::print(std::string path)
+{
     m_iDepth = 0;
     m_pStream = new std::ofstream(path, std::ios::out | std::ios::trunc);
     traverse(this, printCallback);
@@ -90,7 +101,8 @@ void Tree<T>::print(std::string path) {
 }
 
 template <class T>
-void Tree<T>::printItem(Tree<T>* tree, T* data) {
+void Tree<T>::printItem(Tree<T>* tree, T* data)
+{
     if (tree->m_pStream == nullptr)
         return;
     std::ofstream& out = *tree->m_pStream;
@@ -103,4 +115,4 @@ void Tree<T>::printItem(Tree<T>* tree, T* data) {
     out << std::endl;
 }
 
-}  // namespace YarrimCollections
+}   // namespace YarrimCollections

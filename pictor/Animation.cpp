@@ -15,9 +15,7 @@ Animation::Animation()
 {
 }
 
-Animation::~Animation()
-{
-}
+Animation::~Animation() {}
 
 bool Animation::calculate(double time)
 {
@@ -45,8 +43,8 @@ bool Animation::calculate(double time)
             repeat = true;
             done = false;
         }
-        std::cout << "mc/rc: " << mirrorCount << "/" << repeatCount << " redo: " << redo
-                  << " repeat: " << repeat << " time: " << time << std::endl;
+        std::cout << "mc/rc: " << mirrorCount << "/" << repeatCount << " redo: " << redo << " repeat: " << repeat
+                  << " time: " << time << std::endl;
         redo += 1;
     }
     return done;

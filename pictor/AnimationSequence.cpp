@@ -26,9 +26,7 @@ AnimationSequence::AnimationSequence()
     animations->setup(5, 1.0f);
 }
 
-AnimationSequence::~AnimationSequence()
-{
-}
+AnimationSequence::~AnimationSequence() {}
 
 IAnimationSequence* AnimationSequence::create()
 {

@@ -29,7 +29,7 @@ private:
     static bool runSequence(void* context, AnimationSequence* sequence);
 
     double frameTime;   // seconds between the two latest animate calls
-    double lastTime;    // clock time of the latest animate, in seconds
+    double lastTime;   // clock time of the latest animate, in seconds
     YarrimCollections::IList<AnimationSequence>* sequences;
     // A clock may well read 0 at the first frame, so "no frame yet" is its own flag.
     bool hadFrame;

@@ -23,9 +23,7 @@ AxisAnimation::AxisAnimation(PlacementValue startValue, PoseSetter applyPose)
 {
 }
 
-AxisAnimation::~AxisAnimation()
-{
-}
+AxisAnimation::~AxisAnimation() {}
 
 void AxisAnimation::initialize()
 {
@@ -76,14 +74,13 @@ bool AxisAnimation::calculateAxis(double t, int axis, VidlayVECTOR3* out)
     }
     else if (t < decelerationStartTime.component(axis))
     {
-        offset = accelerationDistance.component(axis)
-               + speed.component(axis) * (tf - accelerationTime.component(axis));
+        offset = accelerationDistance.component(axis) + speed.component(axis) * (tf - accelerationTime.component(axis));
     }
     else
     {
         const float u = tf - decelerationStartTime.component(axis);
-        offset = decelerationStartDistance.component(axis) + speed.component(axis) * u
-               - 0.5 * deceleration.component(axis) * u * u;
+        offset = decelerationStartDistance.component(axis) + speed.component(axis) * u -
+                 0.5 * deceleration.component(axis) * u * u;
     }
     setComponent(out, axis, start.component(axis) + offset);
     return ended;

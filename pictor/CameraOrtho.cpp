@@ -12,9 +12,7 @@ CameraOrtho::CameraOrtho()
 {
 }
 
-CameraOrtho::~CameraOrtho()
-{
-}
+CameraOrtho::~CameraOrtho() {}
 
 IFrustum* CameraOrtho::getFrustum()
 {

@@ -11,9 +11,7 @@ CameraPerspective::CameraPerspective()
 {
 }
 
-CameraPerspective::~CameraPerspective()
-{
-}
+CameraPerspective::~CameraPerspective() {}
 
 IFrustum* CameraPerspective::getFrustum()
 {
@@ -45,9 +43,18 @@ void CameraPerspective::updateTransformationMatrix()
 
     VidlayMATRIX view;
     float* v = view.getComponents();
-    v[0] = x.x;  v[1] = y.x;  v[2] = z.x;  v[3] = 0.0f;
-    v[4] = x.y;  v[5] = y.y;  v[6] = z.y;  v[7] = 0.0f;
-    v[8] = x.z;  v[9] = y.z;  v[10] = z.z; v[11] = 0.0f;
+    v[0] = x.x;
+    v[1] = y.x;
+    v[2] = z.x;
+    v[3] = 0.0f;
+    v[4] = x.y;
+    v[5] = y.y;
+    v[6] = z.y;
+    v[7] = 0.0f;
+    v[8] = x.z;
+    v[9] = y.z;
+    v[10] = z.z;
+    v[11] = 0.0f;
     v[12] = -x.dot(&position);
     v[13] = -y.dot(&position);
     v[14] = -z.dot(&position);

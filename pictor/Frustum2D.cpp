@@ -2,11 +2,7 @@
 
 namespace YarrimPT
 {
-Frustum2D::Frustum2D()
-{
-}
+Frustum2D::Frustum2D() {}
 
-Frustum2D::~Frustum2D()
-{
-}
+Frustum2D::~Frustum2D() {}
 }

@@ -15,9 +15,7 @@ Frustum3D::Frustum3D()
     boundingSphere.radius = 0;
 }
 
-Frustum3D::~Frustum3D()
-{
-}
+Frustum3D::~Frustum3D() {}
 
 VidlayMATRIX* Frustum3D::calculatePerspectiveMatrix()
 {
@@ -40,8 +38,7 @@ VidlaySPHERE* Frustum3D::calculateBoundingSphere()
     const double zf = farPlane;
     boundingSphere.center = VidlayVECTOR3(0.0f, 0.0f, static_cast<float>(zn + (zf - zn) / 2));
     const double farHeight = nearHeight * zf / zn;
-    VidlayVECTOR3 farCorner(static_cast<float>(farHeight / 2 * aspectRatio),
-                            static_cast<float>(farHeight / 2),
+    VidlayVECTOR3 farCorner(static_cast<float>(farHeight / 2 * aspectRatio), static_cast<float>(farHeight / 2),
                             static_cast<float>(zf));
     boundingSphere.radius = farCorner.subtract(&boundingSphere.center).length();
     return &boundingSphere;

@@ -21,7 +21,7 @@ public:
     double nearPlane;
     double farPlane;
     double aspectRatio;   // width / height
-    double nearHeight;    // height of the volume at the near plane
+    double nearHeight;   // height of the volume at the near plane
     YarrimVidlay::VidlaySPHERE boundingSphere;
     YarrimVidlay::VidlayMATRIX perspectiveMatrix;
 };

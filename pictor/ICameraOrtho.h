@@ -11,7 +11,10 @@ public:
 
 protected:
     ICameraOrtho() {}
-    ICameraOrtho(const ICameraOrtho& other) : ICamera(other) {}
+    ICameraOrtho(const ICameraOrtho& other)
+        : ICamera(other)
+    {
+    }
     ICameraOrtho& operator=(const ICameraOrtho& other)
     {
         ICamera::operator=(other);

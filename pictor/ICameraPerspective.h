@@ -18,7 +18,10 @@ public:
 
 protected:
     ICameraPerspective() {}
-    ICameraPerspective(const ICameraPerspective& other) : ICamera(other) {}
+    ICameraPerspective(const ICameraPerspective& other)
+        : ICamera(other)
+    {
+    }
     ICameraPerspective& operator=(const ICameraPerspective& other)
     {
         ICamera::operator=(other);

@@ -11,7 +11,10 @@ public:
 
 protected:
     IModel() {}
-    IModel(const IModel& other) : IRenderable(other) {}
+    IModel(const IModel& other)
+        : IRenderable(other)
+    {
+    }
     IModel& operator=(const IModel& other)
     {
         IRenderable::operator=(other);

@@ -14,7 +14,10 @@ public:
 
 protected:
     IPictor() {}
-    IPictor(const IPictor& other) : YarrimKeel::IEngine(other) {}
+    IPictor(const IPictor& other)
+        : YarrimKeel::IEngine(other)
+    {
+    }
     IPictor& operator=(const IPictor& other)
     {
         YarrimKeel::IEngine::operator=(other);

@@ -17,7 +17,10 @@ public:
 
 protected:
     IRenderable() {}
-    IRenderable(const IRenderable& other) : YarrimVidlay::IVidlayRenderable(other) {}
+    IRenderable(const IRenderable& other)
+        : YarrimVidlay::IVidlayRenderable(other)
+    {
+    }
     IRenderable& operator=(const IRenderable& other)
     {
         YarrimVidlay::IVidlayRenderable::operator=(other);

@@ -11,6 +11,6 @@ struct Material
 
     std::string label;
     std::string texturePath;   // relative to the working directory
-    int type = noType;         // 0 = "2D", 1 = "3D", 2 = "Cube"
+    int type = noType;   // 0 = "2D", 1 = "3D", 2 = "Cube"
 };
 }

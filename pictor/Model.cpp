@@ -40,11 +40,17 @@ IVidlayTexture* Model::_pTextureRelDummy = nullptr;
 IVidlayTexture* Model::_pTextureRRAEDummy = nullptr;
 
 Model::Model()
-    : surface(nullptr), material(nullptr),
-      textureCreators{&IVidlayResourceFactory::createTexture2D, &IVidlayResourceFactory::createTexture3D,
-                      &IVidlayResourceFactory::createTextureCube},
-      resourceFactory(nullptr), colorMap(nullptr), normalReliefMap(nullptr), rraeMap(nullptr),
-      vertexBuffer(nullptr), indexBuffer(nullptr), renderbuffer(nullptr)
+    : surface(nullptr)
+    , material(nullptr)
+    , textureCreators{&IVidlayResourceFactory::createTexture2D, &IVidlayResourceFactory::createTexture3D,
+                      &IVidlayResourceFactory::createTextureCube}
+    , resourceFactory(nullptr)
+    , colorMap(nullptr)
+    , normalReliefMap(nullptr)
+    , rraeMap(nullptr)
+    , vertexBuffer(nullptr)
+    , indexBuffer(nullptr)
+    , renderbuffer(nullptr)
 {
 }
 
@@ -71,8 +77,8 @@ void Model::create()
     if (!loadTexture(material->texturePath, colorMap) && _pTextureDummy)
         colorMap = _pTextureDummy;
     FileHandler& files = FileHandler::getInstance();
-    normalReliefMap = companionTexture(files.extendFilename(material->texturePath, "_rel"), normalReliefMap,
-                                       _pTextureRelDummy);
+    normalReliefMap =
+        companionTexture(files.extendFilename(material->texturePath, "_rel"), normalReliefMap, _pTextureRelDummy);
     rraeMap = companionTexture(files.extendFilename(material->texturePath, "_rrae"), rraeMap, _pTextureRRAEDummy);
 
     vertexBuffer = resourceFactory->createVertexBuffer();
@@ -116,9 +122,7 @@ bool Model::isOnGPU()
     return renderbuffer != nullptr;
 }
 
-void Model::destroy()
-{
-}
+void Model::destroy() {}
 
 void Model::render()
 {

@@ -64,8 +64,8 @@ private:
     static YarrimVidlay::IVidlayTexture* loadPlaceholder(YarrimVidlay::IVidlayGPU* gpu, std::string path);
     // The companion map's own file when there is one, else the placeholder
     // when there is one, else the own texture unmade.
-    static YarrimVidlay::IVidlayTexture* companionTexture(
-        std::string path, YarrimVidlay::IVidlayTexture* own, YarrimVidlay::IVidlayTexture* placeholder);
+    static YarrimVidlay::IVidlayTexture* companionTexture(std::string path, YarrimVidlay::IVidlayTexture* own,
+                                                          YarrimVidlay::IVidlayTexture* placeholder);
 
     static const int i = 3;   // texture creators, one per material type
 

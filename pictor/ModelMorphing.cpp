@@ -2,15 +2,9 @@
 
 namespace YarrimPT
 {
-ModelMorphing::ModelMorphing()
-{
-}
+ModelMorphing::ModelMorphing() {}
 
-ModelMorphing::~ModelMorphing()
-{
-}
+ModelMorphing::~ModelMorphing() {}
 
-void ModelMorphing::render()
-{
-}
+void ModelMorphing::render() {}
 }

@@ -33,13 +33,12 @@ int materialType(const std::string& text)
 }
 
 ModelParser::ModelParser()
-    : model(new Model), vertexIndex(0)
+    : model(new Model)
+    , vertexIndex(0)
 {
 }
 
-ModelParser::~ModelParser()
-{
-}
+ModelParser::~ModelParser() {}
 
 Model* ModelParser::getModel()
 {

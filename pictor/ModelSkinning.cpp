@@ -2,15 +2,9 @@
 
 namespace YarrimPT
 {
-ModelSkinning::ModelSkinning()
-{
-}
+ModelSkinning::ModelSkinning() {}
 
-ModelSkinning::~ModelSkinning()
-{
-}
+ModelSkinning::~ModelSkinning() {}
 
-void ModelSkinning::render()
-{
-}
+void ModelSkinning::render() {}
 }

@@ -2,11 +2,7 @@
 
 namespace YarrimPT
 {
-Morphing::Morphing()
-{
-}
+Morphing::Morphing() {}
 
-Morphing::~Morphing()
-{
-}
+Morphing::~Morphing() {}
 }

@@ -11,8 +11,8 @@
 #include "pictor/CameraPerspective.h"
 #include "pictor/Model.h"
 #include "pictor/PictorTestSeam.h"
-#include "pictor/Renderable.h"
 #include "pictor/RenderTree.h"
+#include "pictor/Renderable.h"
 #include "pictor/Scene.h"
 #include "pictor/Universe3D.h"
 #include "pictor/Universe3DParser.h"
@@ -40,13 +40,15 @@ void useGPUForTests(IVidlayGPU* gpu)
 }
 
 Pictor::Pictor()
-    : os(nullptr), api(nullptr), window(nullptr), animator(nullptr), running(false)
+    : os(nullptr)
+    , api(nullptr)
+    , window(nullptr)
+    , animator(nullptr)
+    , running(false)
 {
 }
 
-Pictor::~Pictor()
-{
-}
+Pictor::~Pictor() {}
 
 IVidlayGPU* Pictor::GPU()
 {
@@ -185,7 +187,5 @@ bool Pictor::isRunning()
     return running;
 }
 
-void Pictor::setScene(IScene*)
-{
-}
+void Pictor::setScene(IScene*) {}
 }

@@ -2,13 +2,9 @@
 
 namespace YarrimPT
 {
-RenderNode::RenderNode()
-{
-}
+RenderNode::RenderNode() {}
 
-RenderNode::~RenderNode()
-{
-}
+RenderNode::~RenderNode() {}
 
 void RenderNode::setName(std::string name)
 {

@@ -2,17 +2,11 @@
 
 namespace YarrimPT
 {
-RenderNodeAlphablending::RenderNodeAlphablending()
-{
-}
+RenderNodeAlphablending::RenderNodeAlphablending() {}
 
-RenderNodeAlphablending::~RenderNodeAlphablending()
-{
-}
+RenderNodeAlphablending::~RenderNodeAlphablending() {}
 
-void RenderNodeAlphablending::render()
-{
-}
+void RenderNodeAlphablending::render() {}
 
 std::string RenderNodeAlphablending::toString()
 {

@@ -7,9 +7,7 @@ RenderNodeEffect::RenderNodeEffect()
 {
 }
 
-RenderNodeEffect::~RenderNodeEffect()
-{
-}
+RenderNodeEffect::~RenderNodeEffect() {}
 
 void RenderNodeEffect::render()
 {

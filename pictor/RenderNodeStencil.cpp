@@ -2,17 +2,11 @@
 
 namespace YarrimPT
 {
-RenderNodeStencil::RenderNodeStencil()
-{
-}
+RenderNodeStencil::RenderNodeStencil() {}
 
-RenderNodeStencil::~RenderNodeStencil()
-{
-}
+RenderNodeStencil::~RenderNodeStencil() {}
 
-void RenderNodeStencil::render()
-{
-}
+void RenderNodeStencil::render() {}
 
 std::string RenderNodeStencil::toString()
 {

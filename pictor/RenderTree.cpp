@@ -13,7 +13,11 @@ using YarrimDiskward::FileHandler;
 namespace YarrimPT
 {
 RenderTree::RenderTree()
-    : parser(new RenderTreeParser), tree(nullptr), effectNodes(nullptr), currentItem(nullptr), gpu(nullptr)
+    : parser(new RenderTreeParser)
+    , tree(nullptr)
+    , effectNodes(nullptr)
+    , currentItem(nullptr)
+    , gpu(nullptr)
 {
 }
 

@@ -39,15 +39,17 @@ void skipped(const char* element, const std::string& reason)
 }
 
 RenderTreeParser::RenderTreeParser()
-    : tree(new Tree<IRenderNode>), currentEffect(nullptr), currentPass(nullptr),
-      renderTargets(new MappingNamed<IVidlayRendertarget>), childPending(false), currentNode(nullptr),
-      effectNodes(new RenderNodeEffect*[renderableTypeCount]())
+    : tree(new Tree<IRenderNode>)
+    , currentEffect(nullptr)
+    , currentPass(nullptr)
+    , renderTargets(new MappingNamed<IVidlayRendertarget>)
+    , childPending(false)
+    , currentNode(nullptr)
+    , effectNodes(new RenderNodeEffect*[renderableTypeCount]())
 {
 }
 
-RenderTreeParser::~RenderTreeParser()
-{
-}
+RenderTreeParser::~RenderTreeParser() {}
 
 Tree<IRenderNode>* RenderTreeParser::getRenderTree() const
 {
@@ -82,9 +84,7 @@ void RenderTreeParser::handleNode(rapidxml::xml_node<char>* node)
         readRendertargetTexture(node);
 }
 
-void RenderTreeParser::goChild()
-{
-}
+void RenderTreeParser::goChild() {}
 
 void RenderTreeParser::goParent(rapidxml::xml_node<char>* node)
 {

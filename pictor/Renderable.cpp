@@ -10,9 +10,7 @@ Renderable::Renderable()
 {
 }
 
-Renderable::~Renderable()
-{
-}
+Renderable::~Renderable() {}
 
 void Renderable::getEffectParameter(YarrimVidlay::VidlayEffectParameter*& parameters, unsigned int& count)
 {

@@ -2,11 +2,7 @@
 
 namespace YarrimPT
 {
-Renderable3D::Renderable3D()
-{
-}
+Renderable3D::Renderable3D() {}
 
-Renderable3D::~Renderable3D()
-{
-}
+Renderable3D::~Renderable3D() {}
 }

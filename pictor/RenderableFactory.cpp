@@ -16,9 +16,7 @@ RenderableFactory::RenderableFactory()
 {
 }
 
-RenderableFactory::~RenderableFactory()
-{
-}
+RenderableFactory::~RenderableFactory() {}
 
 IRenderable* RenderableFactory::createFromTransformable3DReference(Transformable3DReference* reference)
 {

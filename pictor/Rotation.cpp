@@ -7,9 +7,7 @@ Rotation::Rotation()
 {
 }
 
-Rotation::~Rotation()
-{
-}
+Rotation::~Rotation() {}
 
 bool Rotation::calculateAngle(double t, int axis, YarrimVidlay::VidlayVECTOR3* out)
 {

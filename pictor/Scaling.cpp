@@ -7,7 +7,5 @@ Scaling::Scaling()
 {
 }
 
-Scaling::~Scaling()
-{
-}
+Scaling::~Scaling() {}
 }

@@ -3,14 +3,16 @@
 namespace YarrimPT
 {
 Scene::Scene()
-    : renderTree(nullptr), camera3D(nullptr), camera2D(nullptr), viewport(nullptr),
-      universe3D(nullptr), universe2D(nullptr)
+    : renderTree(nullptr)
+    , camera3D(nullptr)
+    , camera2D(nullptr)
+    , viewport(nullptr)
+    , universe3D(nullptr)
+    , universe2D(nullptr)
 {
 }
 
-Scene::~Scene()
-{
-}
+Scene::~Scene() {}
 
 void Scene::setCamera3D(ICameraPerspective* camera)
 {
@@ -52,9 +54,8 @@ void Scene::setup()
 {
     universe3D->setCamera(camera3D);
 
-    ERenderableType perspectiveTypes[] = {
-        static_cast<ERenderableType>(2), static_cast<ERenderableType>(4),
-        static_cast<ERenderableType>(5), static_cast<ERenderableType>(0)};
+    ERenderableType perspectiveTypes[] = {static_cast<ERenderableType>(2), static_cast<ERenderableType>(4),
+                                          static_cast<ERenderableType>(5), static_cast<ERenderableType>(0)};
     renderTree->assignCameraToRenderableTypes(perspectiveTypes, 4, camera3D);
 
     ERenderableType orthographicTypes[] = {static_cast<ERenderableType>(3), static_cast<ERenderableType>(1)};

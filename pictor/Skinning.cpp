@@ -2,11 +2,7 @@
 
 namespace YarrimPT
 {
-Skinning::Skinning()
-{
-}
+Skinning::Skinning() {}
 
-Skinning::~Skinning()
-{
-}
+Skinning::~Skinning() {}
 }

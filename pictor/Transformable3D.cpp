@@ -5,13 +5,9 @@ using YarrimVidlay::VidlayVECTOR3;
 
 namespace YarrimPT
 {
-Transformable3D::Transformable3D()
-{
-}
+Transformable3D::Transformable3D() {}
 
-Transformable3D::~Transformable3D()
-{
-}
+Transformable3D::~Transformable3D() {}
 
 void Transformable3D::move(VidlayVECTOR3 offset)
 {

@@ -17,8 +17,8 @@ public:
     Transformable3DReference();
     virtual ~Transformable3DReference();
 
-    int type;                          // 0 = model, the only kind
-    char path[maxPathLength + 1];      // relative to the model folder, NUL-terminated
+    int type;   // 0 = model, the only kind
+    char path[maxPathLength + 1];   // relative to the model folder, NUL-terminated
     YarrimVidlay::VidlayVECTOR3 position;
     YarrimVidlay::VidlayVECTOR3 scale;
     YarrimVidlay::VidlayVECTOR3 rotation;

@@ -31,9 +31,7 @@ Translation::Translation()
 {
 }
 
-Translation::~Translation()
-{
-}
+Translation::~Translation() {}
 
 void Translation::initialize()
 {

@@ -7,16 +7,12 @@ Universe::Universe()
 {
 }
 
-Universe::~Universe()
-{
-}
+Universe::~Universe() {}
 
 void Universe::setCamera(ICamera* camera)
 {
     this->camera = camera;
 }
 
-void Universe::compile()
-{
-}
+void Universe::compile() {}
 }

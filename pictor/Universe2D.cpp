@@ -3,16 +3,16 @@
 namespace YarrimPT
 {
 Universe2D::TileCollection::TileCollection()
-    : tiles(nullptr), count(0)
+    : tiles(nullptr)
+    , count(0)
 {
 }
 
-Universe2D::TileCollection::~TileCollection()
-{
-}
+Universe2D::TileCollection::~TileCollection() {}
 
 Universe2D::Universe2D()
-    : tiles(nullptr), tileCount(0)
+    : tiles(nullptr)
+    , tileCount(0)
 {
 }
 
@@ -21,9 +21,7 @@ Universe2D::~Universe2D()
     delete[] visibleTiles.tiles;
 }
 
-void Universe2D::create()
-{
-}
+void Universe2D::create() {}
 
 IUniverseItem* Universe2D::determineCurrentItem()
 {

@@ -4,17 +4,11 @@
 
 namespace YarrimPT
 {
-Universe2DParser::Universe2DParser()
-{
-}
+Universe2DParser::Universe2DParser() {}
 
-Universe2DParser::~Universe2DParser()
-{
-}
+Universe2DParser::~Universe2DParser() {}
 
-void Universe2DParser::handleNode(rapidxml::xml_node<char>*)
-{
-}
+void Universe2DParser::handleNode(rapidxml::xml_node<char>*) {}
 
 void Universe2DParser::goChild()
 {

@@ -13,13 +13,14 @@ using YarrimKeel::IBinaryData;
 namespace YarrimPT
 {
 Universe3D::Universe3D()
-    : octTree(new Universe3DOctTree), readNode(nullptr), header{0, 0}, readPosition(nullptr)
+    : octTree(new Universe3DOctTree)
+    , readNode(nullptr)
+    , header{0, 0}
+    , readPosition(nullptr)
 {
 }
 
-Universe3D::~Universe3D()
-{
-}
+Universe3D::~Universe3D() {}
 
 void Universe3D::create()
 {

@@ -4,9 +4,7 @@
 
 namespace YarrimPT
 {
-Universe3DCompiler::~Universe3DCompiler()
-{
-}
+Universe3DCompiler::~Universe3DCompiler() {}
 
 void Universe3DCompiler::compile()
 {

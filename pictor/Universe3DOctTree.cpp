@@ -8,9 +8,7 @@ Universe3DOctTree::Universe3DOctTree()
     root = new Universe3DOctTreeNode;
 }
 
-Universe3DOctTree::~Universe3DOctTree()
-{
-}
+Universe3DOctTree::~Universe3DOctTree() {}
 
 Universe3DOctTreeNode* Universe3DOctTree::getNode(Frustum3D* frustum)
 {
@@ -27,9 +25,7 @@ void Universe3DOctTree::print(std::string path)
     printStream.close();
 }
 
-void Universe3DOctTree::Construct(Binary*)
-{
-}
+void Universe3DOctTree::Construct(Binary*) {}
 
 bool Universe3DOctTree::printCallback(void* context, ContentList* content)
 {

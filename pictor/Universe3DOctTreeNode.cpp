@@ -4,13 +4,9 @@ namespace YarrimPT
 {
 RenderableFactory Universe3DOctTreeNode::_renderableFactory;
 
-Universe3DOctTreeNode::Universe3DOctTreeNode()
-{
-}
+Universe3DOctTreeNode::Universe3DOctTreeNode() {}
 
-Universe3DOctTreeNode::~Universe3DOctTreeNode()
-{
-}
+Universe3DOctTreeNode::~Universe3DOctTreeNode() {}
 
 void Universe3DOctTreeNode::create()
 {

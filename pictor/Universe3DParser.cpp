@@ -20,16 +20,17 @@ const int childSlots = 8;
 }
 
 Universe3DParser::Universe3DParser()
-    : universe(new Universe3D), currentNode(nullptr), currentList(nullptr), currentSequence(nullptr),
-      modelRefused(false)
+    : universe(new Universe3D)
+    , currentNode(nullptr)
+    , currentList(nullptr)
+    , currentSequence(nullptr)
+    , modelRefused(false)
 {
     currentNode = universe->getRootNode();
     parser.setDelimiter(",");
 }
 
-Universe3DParser::~Universe3DParser()
-{
-}
+Universe3DParser::~Universe3DParser() {}
 
 Universe3D* Universe3DParser::getUniverse()
 {
@@ -70,9 +71,7 @@ void Universe3DParser::handleNode(rapidxml::xml_node<char>* node)
         readChild(node);
 }
 
-void Universe3DParser::goChild()
-{
-}
+void Universe3DParser::goChild() {}
 
 void Universe3DParser::goParent(rapidxml::xml_node<char>* node)
 {

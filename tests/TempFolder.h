@@ -8,7 +8,8 @@
 
 // A folder of its own under the system's temporary folder, removed with
 // everything in it when the object goes.
-class TempFolder {
+class TempFolder
+{
 public:
     TempFolder()
     {

@@ -33,7 +33,9 @@ void putZeros(std::vector<unsigned char>& file, int count)
 }
 
 DdsImage::DdsImage(unsigned width, unsigned height)
-    : imageWidth(width), imageHeight(height), pixels(static_cast<size_t>(width) * height, Colour{0, 0, 0, 255})
+    : imageWidth(width)
+    , imageHeight(height)
+    , pixels(static_cast<size_t>(width) * height, Colour{0, 0, 0, 255})
 {
 }
 
@@ -64,20 +66,20 @@ std::vector<unsigned char> DdsImage::encode() const
     put(file, headerFlags);
     put(file, imageHeight);
     put(file, imageWidth);
-    put(file, imageWidth * 4); // bytes per row
-    put(file, 0);              // depth
-    put(file, 1);              // mipmap levels
-    putZeros(file, 11);        // reserved
+    put(file, imageWidth * 4);   // bytes per row
+    put(file, 0);   // depth
+    put(file, 1);   // mipmap levels
+    putZeros(file, 11);   // reserved
     put(file, pixelFormatSize);
     put(file, formatFlags);
-    put(file, 0);  // no FourCC
-    put(file, 32); // bits per texel
+    put(file, 0);   // no FourCC
+    put(file, 32);   // bits per texel
     put(file, 0x00FF0000);
     put(file, 0x0000FF00);
     put(file, 0x000000FF);
     put(file, 0xFF000000);
     put(file, capsTexture);
-    putZeros(file, 4); // caps 2 to 4, reserved
+    putZeros(file, 4);   // caps 2 to 4, reserved
     for (Colour texel : pixels)
     {
         file.push_back(texel.b);

@@ -4,15 +4,18 @@
 
 namespace YarrimVidlay
 {
-	// A buffer of 16-bit indices.
-	class IVidlayIndexbuffer : public IVidlayBuffer
-	{
-	public:
-		virtual ~IVidlayIndexbuffer() {}
+// A buffer of 16-bit indices.
+class IVidlayIndexbuffer : public IVidlayBuffer
+{
+public:
+    virtual ~IVidlayIndexbuffer() {}
 
-	protected:
-		IVidlayIndexbuffer() {}
-		IVidlayIndexbuffer(const IVidlayIndexbuffer& other) : IVidlayBuffer(other) {}
-		IVidlayIndexbuffer& operator=(const IVidlayIndexbuffer&) { return *this; }
-	};
+protected:
+    IVidlayIndexbuffer() {}
+    IVidlayIndexbuffer(const IVidlayIndexbuffer& other)
+        : IVidlayBuffer(other)
+    {
+    }
+    IVidlayIndexbuffer& operator=(const IVidlayIndexbuffer&) { return *this; }
+};
 }

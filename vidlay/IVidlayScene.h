@@ -2,15 +2,15 @@
 
 namespace YarrimVidlay
 {
-	class IVidlayScene
-	{
-	public:
-		virtual ~IVidlayScene() {}
-		virtual void render() = 0;
+class IVidlayScene
+{
+public:
+    virtual ~IVidlayScene() {}
+    virtual void render() = 0;
 
-	protected:
-		IVidlayScene() {}
-		IVidlayScene(const IVidlayScene&) {}
-		IVidlayScene& operator=(const IVidlayScene&) { return *this; }
-	};
+protected:
+    IVidlayScene() {}
+    IVidlayScene(const IVidlayScene&) {}
+    IVidlayScene& operator=(const IVidlayScene&) { return *this; }
+};
 }

@@ -5,15 +5,18 @@
 
 namespace YarrimVidlay
 {
-	class IVidlayTexture : public IVidlayResource
-	{
-	public:
-		virtual ~IVidlayTexture() {}
-		virtual void create(YarrimKeel::IBinaryData* fileContents) = 0;
+class IVidlayTexture : public IVidlayResource
+{
+public:
+    virtual ~IVidlayTexture() {}
+    virtual void create(YarrimKeel::IBinaryData* fileContents) = 0;
 
-	protected:
-		IVidlayTexture() {}
-		IVidlayTexture(const IVidlayTexture& other) : IVidlayResource(other) {}
-		IVidlayTexture& operator=(const IVidlayTexture&) { return *this; }
-	};
+protected:
+    IVidlayTexture() {}
+    IVidlayTexture(const IVidlayTexture& other)
+        : IVidlayResource(other)
+    {
+    }
+    IVidlayTexture& operator=(const IVidlayTexture&) { return *this; }
+};
 }

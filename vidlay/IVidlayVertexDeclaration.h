@@ -2,15 +2,15 @@
 
 namespace YarrimVidlay
 {
-	// Opaque handle of a vertex declaration in the back-end's own form.
-	class IVidlayVertexDeclaration
-	{
-	public:
-		virtual ~IVidlayVertexDeclaration() {}
+// Opaque handle of a vertex declaration in the back-end's own form.
+class IVidlayVertexDeclaration
+{
+public:
+    virtual ~IVidlayVertexDeclaration() {}
 
-	protected:
-		IVidlayVertexDeclaration() {}
-		IVidlayVertexDeclaration(const IVidlayVertexDeclaration&) {}
-		IVidlayVertexDeclaration& operator=(const IVidlayVertexDeclaration&) { return *this; }
-	};
+protected:
+    IVidlayVertexDeclaration() {}
+    IVidlayVertexDeclaration(const IVidlayVertexDeclaration&) {}
+    IVidlayVertexDeclaration& operator=(const IVidlayVertexDeclaration&) { return *this; }
+};
 }

@@ -4,7 +4,7 @@
 
 namespace YarrimVidlay
 {
-	// Operations a back-end does not provide throw std::logic_error with
-	// "The method or operation is not implemented.", as everywhere else.
-	using YarrimKeel::throwNotImplemented;
+// Operations a back-end does not provide throw std::logic_error with
+// "The method or operation is not implemented.", as everywhere else.
+using YarrimKeel::throwNotImplemented;
 }

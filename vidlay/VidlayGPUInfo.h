@@ -4,9 +4,9 @@
 
 namespace YarrimVidlay
 {
-	// Description of a GPU; no back-end produces one.
-	struct VidlayGPUInfo
-	{
-		std::string description;
-	};
+// Description of a GPU; no back-end produces one.
+struct VidlayGPUInfo
+{
+    std::string description;
+};
 }

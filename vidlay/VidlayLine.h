@@ -4,12 +4,12 @@
 
 namespace YarrimVidlay
 {
-	// An indexed line list; its creator owns both arrays.
-	struct VidlayLine
-	{
-		unsigned short* indices = nullptr;
-		unsigned int indexCount = 0;
-		VidlayVertex* vertices = nullptr;
-		unsigned int vertexCount = 0;
-	};
+// An indexed line list; its creator owns both arrays.
+struct VidlayLine
+{
+    unsigned short* indices = nullptr;
+    unsigned int indexCount = 0;
+    VidlayVertex* vertices = nullptr;
+    unsigned int vertexCount = 0;
+};
 }

@@ -6,21 +6,25 @@
 
 namespace YarrimVidlay
 {
-	// One monitor with its display modes; owns the modes array.
-	struct VidlayMONITOR
-	{
-		VidlayMONITOR() : modes(nullptr), modeCount(0) {}
-		VidlayMONITOR(const VidlayMONITOR&) = delete;
-		VidlayMONITOR& operator=(const VidlayMONITOR&) = delete;
+// One monitor with its display modes; owns the modes array.
+struct VidlayMONITOR
+{
+    VidlayMONITOR()
+        : modes(nullptr)
+        , modeCount(0)
+    {
+    }
+    VidlayMONITOR(const VidlayMONITOR&) = delete;
+    VidlayMONITOR& operator=(const VidlayMONITOR&) = delete;
 
-		~VidlayMONITOR()
-		{
-			delete[] modes;
-			modes = nullptr;
-		}
+    ~VidlayMONITOR()
+    {
+        delete[] modes;
+        modes = nullptr;
+    }
 
-		VidlayDISPLAYMODE* modes;
-		unsigned int modeCount;
-		std::string name;
-	};
+    VidlayDISPLAYMODE* modes;
+    unsigned int modeCount;
+    std::string name;
+};
 }

@@ -4,22 +4,26 @@
 
 namespace YarrimVidlay
 {
-	// The monitors a back-end found; owns the monitor array.
-	struct VidlayMONITORS
-	{
-		VidlayMONITORS() : monitors(nullptr), count(0) {}
-		VidlayMONITORS(const VidlayMONITORS&) = delete;
-		VidlayMONITORS& operator=(const VidlayMONITORS&) = delete;
-		~VidlayMONITORS() { clear(); }
+// The monitors a back-end found; owns the monitor array.
+struct VidlayMONITORS
+{
+    VidlayMONITORS()
+        : monitors(nullptr)
+        , count(0)
+    {
+    }
+    VidlayMONITORS(const VidlayMONITORS&) = delete;
+    VidlayMONITORS& operator=(const VidlayMONITORS&) = delete;
+    ~VidlayMONITORS() { clear(); }
 
-		void clear()
-		{
-			delete[] monitors;
-			monitors = nullptr;
-			count = 0;
-		}
+    void clear()
+    {
+        delete[] monitors;
+        monitors = nullptr;
+        count = 0;
+    }
 
-		VidlayMONITOR* monitors;
-		unsigned int count;
-	};
+    VidlayMONITOR* monitors;
+    unsigned int count;
+};
 }

@@ -4,10 +4,10 @@
 
 namespace YarrimVidlay
 {
-	class VidlayRECT
-	{
-	public:
-		VidlayVECTOR2 topLeft;
-		VidlayVECTOR2 bottomRight;
-	};
+class VidlayRECT
+{
+public:
+    VidlayVECTOR2 topLeft;
+    VidlayVECTOR2 bottomRight;
+};
 }

@@ -4,13 +4,16 @@
 
 namespace YarrimVidlay
 {
-	// Bounding sphere; its owner sets the radius.
-	class VidlaySPHERE
-	{
-	public:
-		VidlaySPHERE() : radius(0.0) {}
+// Bounding sphere; its owner sets the radius.
+class VidlaySPHERE
+{
+public:
+    VidlaySPHERE()
+        : radius(0.0)
+    {
+    }
 
-		VidlayVECTOR3 center;
-		double radius;
-	};
+    VidlayVECTOR3 center;
+    double radius;
+};
 }

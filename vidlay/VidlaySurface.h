@@ -4,12 +4,12 @@
 
 namespace YarrimVidlay
 {
-	// An indexed triangle list; its creator owns both arrays.
-	struct VidlaySurface
-	{
-		unsigned short* indices = nullptr;
-		unsigned int indexCount = 0;
-		VidlayVertex* vertices = nullptr;
-		unsigned int vertexCount = 0;
-	};
+// An indexed triangle list; its creator owns both arrays.
+struct VidlaySurface
+{
+    unsigned short* indices = nullptr;
+    unsigned int indexCount = 0;
+    VidlayVertex* vertices = nullptr;
+    unsigned int vertexCount = 0;
+};
 }

@@ -2,11 +2,13 @@
 
 #include "foundation/keel/IBinaryData.h"
 
-namespace YarrimKeel {
+namespace YarrimKeel
+{
 
 // Reports a content pointer and a size. It never owns or frees the content:
 // copies share the same bytes.
-class BinaryData : public IBinaryData {
+class BinaryData : public IBinaryData
+{
 public:
     BinaryData();
     // Reports other's content and size; a null other gives an empty object.
@@ -25,4 +27,4 @@ private:
     unsigned long size;
 };
 
-} // namespace YarrimKeel
+}   // namespace YarrimKeel

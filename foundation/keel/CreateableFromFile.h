@@ -4,10 +4,12 @@
 
 #include "foundation/keel/ICreateableFromFile.h"
 
-namespace YarrimKeel {
+namespace YarrimKeel
+{
 
 // Keeps the path that useFile gives; the subclass's create() reads it.
-class CreateableFromFile : public ICreateableFromFile {
+class CreateableFromFile : public ICreateableFromFile
+{
 public:
     void useFile(std::string path) override;
 
@@ -20,4 +22,4 @@ protected:
     std::string file;
 };
 
-} // namespace YarrimKeel
+}   // namespace YarrimKeel

@@ -2,10 +2,12 @@
 
 #include "foundation/keel/IObject.h"
 
-namespace YarrimKeel {
+namespace YarrimKeel
+{
 
 // A content pointer and a size; the unit in which file contents travel.
-class IBinaryData : public IObject {
+class IBinaryData : public IObject
+{
 public:
     virtual ~IBinaryData() {}
     virtual char* getContentAsChar() = 0;
@@ -15,8 +17,11 @@ public:
 
 protected:
     IBinaryData() {}
-    IBinaryData(const IBinaryData& other) : IObject(other) {}
+    IBinaryData(const IBinaryData& other)
+        : IObject(other)
+    {
+    }
     IBinaryData& operator=(const IBinaryData&) { return *this; }
 };
 
-} // namespace YarrimKeel
+}   // namespace YarrimKeel

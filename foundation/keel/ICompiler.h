@@ -1,8 +1,10 @@
 #pragma once
 
-namespace YarrimKeel {
+namespace YarrimKeel
+{
 
-class ICompiler {
+class ICompiler
+{
 public:
     virtual ~ICompiler() {}
     virtual void compile() = 0;
@@ -13,4 +15,4 @@ protected:
     ICompiler& operator=(const ICompiler&) { return *this; }
 };
 
-} // namespace YarrimKeel
+}   // namespace YarrimKeel

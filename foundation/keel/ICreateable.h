@@ -1,8 +1,10 @@
 #pragma once
 
-namespace YarrimKeel {
+namespace YarrimKeel
+{
 
-class ICreateable {
+class ICreateable
+{
 public:
     virtual ~ICreateable() {}
     virtual void create() = 0;
@@ -13,4 +15,4 @@ protected:
     ICreateable& operator=(const ICreateable&) { return *this; }
 };
 
-} // namespace YarrimKeel
+}   // namespace YarrimKeel

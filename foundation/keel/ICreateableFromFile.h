@@ -4,10 +4,12 @@
 
 #include "foundation/keel/ICreateable.h"
 
-namespace YarrimKeel {
+namespace YarrimKeel
+{
 
 // Created from the file named by useFile, which comes first.
-class ICreateableFromFile : public ICreateable {
+class ICreateableFromFile : public ICreateable
+{
 public:
     virtual ~ICreateableFromFile() {}
     virtual void create() = 0;
@@ -15,8 +17,11 @@ public:
 
 protected:
     ICreateableFromFile() {}
-    ICreateableFromFile(const ICreateableFromFile& other) : ICreateable(other) {}
+    ICreateableFromFile(const ICreateableFromFile& other)
+        : ICreateable(other)
+    {
+    }
     ICreateableFromFile& operator=(const ICreateableFromFile&) { return *this; }
 };
 
-} // namespace YarrimKeel
+}   // namespace YarrimKeel

@@ -2,11 +2,13 @@
 
 #include "foundation/keel/IObject.h"
 
-namespace YarrimKeel {
+namespace YarrimKeel
+{
 
 // Factory of objects; declared for completeness of the base library,
 // nothing implements it.
-class ICreator {
+class ICreator
+{
 public:
     virtual ~ICreator() {}
     virtual IObject* createObject() = 0;
@@ -18,4 +20,4 @@ protected:
     ICreator& operator=(const ICreator&) { return *this; }
 };
 
-} // namespace YarrimKeel
+}   // namespace YarrimKeel

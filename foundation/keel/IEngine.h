@@ -1,9 +1,11 @@
 #pragma once
 
-namespace YarrimKeel {
+namespace YarrimKeel
+{
 
 // Anything that is started, stopped and asked whether it runs.
-class IEngine {
+class IEngine
+{
 public:
     virtual ~IEngine() {}
     virtual void start() = 0;
@@ -16,4 +18,4 @@ protected:
     IEngine& operator=(const IEngine&) { return *this; }
 };
 
-} // namespace YarrimKeel
+}   // namespace YarrimKeel

@@ -1,9 +1,11 @@
 #pragma once
 
-namespace YarrimKeel {
+namespace YarrimKeel
+{
 
 // Root of the base library's object interfaces.
-class IObject {
+class IObject
+{
 public:
     virtual ~IObject() {}
 
@@ -13,4 +15,4 @@ protected:
     IObject& operator=(const IObject&) { return *this; }
 };
 
-} // namespace YarrimKeel
+}   // namespace YarrimKeel

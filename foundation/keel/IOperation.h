@@ -1,8 +1,10 @@
 #pragma once
 
-namespace YarrimKeel {
+namespace YarrimKeel
+{
 
-class IOperation {
+class IOperation
+{
 public:
     virtual ~IOperation() {}
     virtual void execute() = 0;
@@ -13,4 +15,4 @@ protected:
     IOperation& operator=(const IOperation&) { return *this; }
 };
 
-} // namespace YarrimKeel
+}   // namespace YarrimKeel

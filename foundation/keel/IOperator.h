@@ -2,11 +2,13 @@
 
 #include "foundation/keel/IOperation.h"
 
-namespace YarrimKeel {
+namespace YarrimKeel
+{
 
 // Runs a set of operations; declared for completeness of the base library,
 // nothing implements it.
-class IOperator {
+class IOperator
+{
 public:
     virtual ~IOperator() {}
     virtual void addOperation(IOperation* operation) = 0;
@@ -20,4 +22,4 @@ protected:
     IOperator& operator=(const IOperator&) { return *this; }
 };
 
-} // namespace YarrimKeel
+}   // namespace YarrimKeel

@@ -1,8 +1,10 @@
 #pragma once
 
-namespace YarrimKeel {
+namespace YarrimKeel
+{
 
-class IParser {
+class IParser
+{
 public:
     virtual ~IParser() {}
     virtual void parse() = 0;
@@ -13,4 +15,4 @@ protected:
     IParser& operator=(const IParser&) { return *this; }
 };
 
-} // namespace YarrimKeel
+}   // namespace YarrimKeel

@@ -2,7 +2,8 @@
 
 #include <stdexcept>
 
-namespace YarrimKeel {
+namespace YarrimKeel
+{
 
 // What an operation that a class does not provide throws.
 [[noreturn]] inline void throwNotImplemented()
@@ -10,4 +11,4 @@ namespace YarrimKeel {
     throw std::logic_error("The method or operation is not implemented.");
 }
 
-} // namespace YarrimKeel
+}   // namespace YarrimKeel

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 
-namespace YarrimKeel {
+namespace YarrimKeel
+{
 
-struct Size {
+struct Size
+{
     std::int32_t width;
     std::int32_t height;
 };
 
-} // namespace YarrimKeel
+}   // namespace YarrimKeel

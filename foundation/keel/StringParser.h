@@ -3,11 +3,13 @@
 #include <cstdlib>
 #include <string>
 
-namespace YarrimKeel {
+namespace YarrimKeel
+{
 
 // Reads numbers and number lists out of a caller's string, which it does not
 // copy. The default delimiter set is white space and the comma: " \t\r\n,".
-class StringParser {
+class StringParser
+{
 public:
     StringParser();
 
@@ -34,4 +36,4 @@ private:
     std::string delimiter;
 };
 
-} // namespace YarrimKeel
+}   // namespace YarrimKeel

@@ -1,9 +1,11 @@
 #pragma once
 
-namespace YarrimMT {
+namespace YarrimMT
+{
 
 // A lock; declared for completeness of the library, nothing uses it.
-class ICriticalSection {
+class ICriticalSection
+{
 public:
     virtual ~ICriticalSection() {}
     virtual void initialize() = 0;
@@ -18,4 +20,4 @@ protected:
     ICriticalSection& operator=(const ICriticalSection&) { return *this; }
 };
 
-} // namespace YarrimMT
+}   // namespace YarrimMT

@@ -1,9 +1,11 @@
 #pragma once
 
-namespace YarrimMT {
+namespace YarrimMT
+{
 
 // A unit of work; declared for completeness of the library, nothing uses it.
-class IJob {
+class IJob
+{
 public:
     virtual ~IJob() {}
     virtual void execute() = 0;
@@ -15,4 +17,4 @@ protected:
     IJob& operator=(const IJob&) { return *this; }
 };
 
-} // namespace YarrimMT
+}   // namespace YarrimMT

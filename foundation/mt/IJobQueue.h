@@ -2,10 +2,12 @@
 
 #include "foundation/mt/IJob.h"
 
-namespace YarrimMT {
+namespace YarrimMT
+{
 
 // A queue of jobs; declared for completeness of the library, nothing uses it.
-class IJobQueue {
+class IJobQueue
+{
 public:
     virtual ~IJobQueue() {}
     virtual void push(IJob* job) = 0;
@@ -20,4 +22,4 @@ protected:
     IJobQueue& operator=(const IJobQueue&) { return *this; }
 };
 
-} // namespace YarrimMT
+}   // namespace YarrimMT

@@ -1,6 +1,7 @@
 #pragma once
 
-namespace YarrimMT {
+namespace YarrimMT
+{
 
 class ICriticalSection;
 class IJobQueue;
@@ -9,7 +10,8 @@ class IWorker;
 
 // The threading service. Operations other than getWorker throw
 // std::logic_error: nothing in the engine needs them.
-class IMultithreading {
+class IMultithreading
+{
 public:
     virtual ~IMultithreading() {}
     virtual IThread* createThread() = 0;
@@ -26,4 +28,4 @@ protected:
     IMultithreading& operator=(const IMultithreading&) { return *this; }
 };
 
-} // namespace YarrimMT
+}   // namespace YarrimMT

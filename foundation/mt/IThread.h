@@ -2,10 +2,12 @@
 
 #include "foundation/mt/ThreadParams.h"
 
-namespace YarrimMT {
+namespace YarrimMT
+{
 
 // A plain thread; declared for completeness of the library, nothing uses it.
-class IThread {
+class IThread
+{
 public:
     virtual ~IThread() {}
     virtual void start(ThreadParams* params) = 0;
@@ -23,4 +25,4 @@ protected:
     IThread& operator=(const IThread&) { return *this; }
 };
 
-} // namespace YarrimMT
+}   // namespace YarrimMT

@@ -2,11 +2,13 @@
 
 #include "foundation/mt/ThreadParams.h"
 
-namespace YarrimMT {
+namespace YarrimMT
+{
 
 // One worker thread. Entries handed over by run are executed on it one at a
 // time, in the order given.
-class IWorker {
+class IWorker
+{
 public:
     virtual ~IWorker() {}
     // Hands params->entry(params->param) to the worker thread and returns at
@@ -27,4 +29,4 @@ protected:
     IWorker& operator=(const IWorker&) { return *this; }
 };
 
-} // namespace YarrimMT
+}   // namespace YarrimMT

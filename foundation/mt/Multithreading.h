@@ -1,14 +1,16 @@
 #pragma once
 
-namespace YarrimMT {
+namespace YarrimMT
+{
 
 class IMultithreading;
 
-class Multithreading {
+class Multithreading
+{
 public:
     // The process-wide service, built on the first call; it lives until the
     // process ends and then releases every worker it handed out.
     static IMultithreading* getInstance();
 };
 
-} // namespace YarrimMT
+}   // namespace YarrimMT

@@ -1,11 +1,13 @@
 #pragma once
 
-namespace YarrimMT {
+namespace YarrimMT
+{
 
 // What a worker runs: entry(param).
-struct ThreadParams {
+struct ThreadParams
+{
     unsigned (*entry)(void* param);
     void* param;
 };
 
-} // namespace YarrimMT
+}   // namespace YarrimMT

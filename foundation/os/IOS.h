@@ -4,13 +4,15 @@
 
 #include "foundation/os/ICriticalSection.h"
 
-namespace YarrimOS {
+namespace YarrimOS
+{
 
 class IWindow;
 
 // The process environment and the application window.
 // Operations the engine does not use throw std::logic_error.
-class IOS {
+class IOS
+{
 public:
     virtual ~IOS() {}
     virtual ICriticalSection* createCriticalSection() = 0;
@@ -29,4 +31,4 @@ protected:
     IOS& operator=(const IOS&) { return *this; }
 };
 
-} // namespace YarrimOS
+}   // namespace YarrimOS

@@ -4,7 +4,8 @@
 
 struct SDL_Window;
 
-namespace YarrimOS {
+namespace YarrimOS
+{
 
 // The application window, an SDL window made for OpenGL.
 //
@@ -15,7 +16,8 @@ namespace YarrimOS {
 // After destroy the window is in that same state.
 //
 // Operations the engine does not use throw std::logic_error.
-class IWindow {
+class IWindow
+{
 public:
     virtual ~IWindow() {}
     virtual void show() = 0;
@@ -39,4 +41,4 @@ protected:
     IWindow& operator=(const IWindow&) { return *this; }
 };
 
-} // namespace YarrimOS
+}   // namespace YarrimOS

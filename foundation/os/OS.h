@@ -1,11 +1,13 @@
 #pragma once
 
-namespace YarrimOS {
+namespace YarrimOS
+{
 
 class IOS;
 
 // Entry to the process-wide OS service. Use it from the main thread.
-class OS {
+class OS
+{
 public:
     // The service, created on the first call after a release; never null.
     static IOS* getInterface();
@@ -15,4 +17,4 @@ public:
     OS& operator=(const OS&) { return *this; }
 };
 
-} // namespace YarrimOS
+}   // namespace YarrimOS

@@ -1,6 +1,7 @@
 #pragma once
 
-namespace YarrimOS {
+namespace YarrimOS
+{
 
 // For tests: from the polls-th call of IWindow::processEvents after this
 // call on (counting from here; 0 and 1 mean the next call), processEvents
@@ -8,4 +9,4 @@ namespace YarrimOS {
 // switches this off. It lasts across OS::releaseInterface.
 void closeWindowAfterPolls(int polls);
 
-} // namespace YarrimOS
+}   // namespace YarrimOS

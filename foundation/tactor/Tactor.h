@@ -2,11 +2,13 @@
 
 #include "foundation/tactor/ITactor.h"
 
-namespace YarrimTC {
+namespace YarrimTC
+{
 
 // The input engine object. This system reads no input: it only keeps
 // whether it was started.
-class Tactor : public ITactor {
+class Tactor : public ITactor
+{
 public:
     Tactor();
     Tactor(const Tactor& other) = default;
@@ -21,4 +23,4 @@ private:
     bool running;
 };
 
-} // namespace YarrimTC
+}   // namespace YarrimTC

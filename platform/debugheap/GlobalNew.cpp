@@ -8,47 +8,117 @@ using YarrimDebugHeap::allocateTracked;
 using YarrimDebugHeap::kDefaultAlignment;
 using YarrimDebugHeap::releaseTracked;
 
-namespace {
-void* allocateOrThrow(std::size_t size, std::size_t alignment = kDefaultAlignment) {
-    for (;;) {
-        if (void* p = allocateTracked(size, alignment)) return p;
+namespace
+{
+void* allocateOrThrow(std::size_t size, std::size_t alignment = kDefaultAlignment)
+{
+    for (;;)
+    {
+        if (void* p = allocateTracked(size, alignment))
+            return p;
         std::new_handler handler = std::get_new_handler();
-        if (!handler) throw std::bad_alloc();
+        if (!handler)
+            throw std::bad_alloc();
         handler();
     }
 }
 
-void* allocateOrNull(std::size_t size, std::size_t alignment = kDefaultAlignment) noexcept {
-    try { return allocateOrThrow(size, alignment); } catch (...) { return nullptr; }
+void* allocateOrNull(std::size_t size, std::size_t alignment = kDefaultAlignment) noexcept
+{
+    try
+    {
+        return allocateOrThrow(size, alignment);
+    }
+    catch (...)
+    {
+        return nullptr;
+    }
 }
 
-std::size_t bytes(std::align_val_t alignment) { return static_cast<std::size_t>(alignment); }
-} // namespace
+std::size_t bytes(std::align_val_t alignment)
+{
+    return static_cast<std::size_t>(alignment);
+}
+}   // namespace
 
-void* operator new(std::size_t size) { return allocateOrThrow(size); }
-void* operator new[](std::size_t size) { return allocateOrThrow(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return allocateOrNull(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return allocateOrNull(size); }
-void operator delete(void* p) noexcept { releaseTracked(p); }
-void operator delete[](void* p) noexcept { releaseTracked(p); }
-void operator delete(void* p, std::size_t) noexcept { releaseTracked(p); }
-void operator delete[](void* p, std::size_t) noexcept { releaseTracked(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { releaseTracked(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { releaseTracked(p); }
+void* operator new(std::size_t size)
+{
+    return allocateOrThrow(size);
+}
+void* operator new[](std::size_t size)
+{
+    return allocateOrThrow(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    return allocateOrNull(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
+{
+    return allocateOrNull(size);
+}
+void operator delete(void* p) noexcept
+{
+    releaseTracked(p);
+}
+void operator delete[](void* p) noexcept
+{
+    releaseTracked(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    releaseTracked(p);
+}
+void operator delete[](void* p, std::size_t) noexcept
+{
+    releaseTracked(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept
+{
+    releaseTracked(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept
+{
+    releaseTracked(p);
+}
 
-void* operator new(std::size_t size, std::align_val_t a) { return allocateOrThrow(size, bytes(a)); }
-void* operator new[](std::size_t size, std::align_val_t a) { return allocateOrThrow(size, bytes(a)); }
-void* operator new(std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
+void* operator new(std::size_t size, std::align_val_t a)
+{
+    return allocateOrThrow(size, bytes(a));
+}
+void* operator new[](std::size_t size, std::align_val_t a)
+{
+    return allocateOrThrow(size, bytes(a));
+}
+void* operator new(std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept
+{
     return allocateOrNull(size, bytes(a));
 }
-void* operator new[](std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
+void* operator new[](std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept
+{
     return allocateOrNull(size, bytes(a));
 }
-void operator delete(void* p, std::align_val_t a) noexcept { releaseTracked(p, bytes(a)); }
-void operator delete[](void* p, std::align_val_t a) noexcept { releaseTracked(p, bytes(a)); }
-void operator delete(void* p, std::size_t, std::align_val_t a) noexcept { releaseTracked(p, bytes(a)); }
-void operator delete[](void* p, std::size_t, std::align_val_t a) noexcept { releaseTracked(p, bytes(a)); }
-void operator delete(void* p, std::align_val_t a, const std::nothrow_t&) noexcept { releaseTracked(p, bytes(a)); }
-void operator delete[](void* p, std::align_val_t a, const std::nothrow_t&) noexcept {
+void operator delete(void* p, std::align_val_t a) noexcept
+{
+    releaseTracked(p, bytes(a));
+}
+void operator delete[](void* p, std::align_val_t a) noexcept
+{
+    releaseTracked(p, bytes(a));
+}
+void operator delete(void* p, std::size_t, std::align_val_t a) noexcept
+{
+    releaseTracked(p, bytes(a));
+}
+void operator delete[](void* p, std::size_t, std::align_val_t a) noexcept
+{
+    releaseTracked(p, bytes(a));
+}
+void operator delete(void* p, std::align_val_t a, const std::nothrow_t&) noexcept
+{
+    releaseTracked(p, bytes(a));
+}
+void operator delete[](void* p, std::align_val_t a, const std::nothrow_t&) noexcept
+{
     releaseTracked(p, bytes(a));
 }

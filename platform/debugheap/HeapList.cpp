@@ -7,8 +7,10 @@
 #include <cstring>
 #include <mutex>
 
-namespace YarrimDebugHeap {
-namespace {
+namespace YarrimDebugHeap
+{
+namespace
+{
 
 // Constant-initialised: operator new may run before any constructor does.
 BlockHeader g_head = {nullptr, nullptr, 0, {}};
@@ -19,55 +21,68 @@ std::size_t g_byteCount = 0;
 std::atomic<int> g_flags{_CRTDBG_ALLOC_MEM_DF};
 std::atomic<bool> g_reportRegistered{false};
 
-bool guardIntact(const unsigned char* guard) {
+bool guardIntact(const unsigned char* guard)
+{
     for (std::size_t i = 0; i < kGuardSize; ++i)
-        if (guard[i] != kGuardByte) return false;
+        if (guard[i] != kGuardByte)
+            return false;
     return true;
 }
 
 // The bytes in front of the user's: the header, with padding before it so
 // that the user's bytes start on the alignment asked for.
-std::size_t frontRoom(std::size_t alignment) {
+std::size_t frontRoom(std::size_t alignment)
+{
     return (sizeof(BlockHeader) + alignment - 1) / alignment * alignment;
 }
 
-unsigned char* userBytes(BlockHeader* block) {
+unsigned char* userBytes(BlockHeader* block)
+{
     return reinterpret_cast<unsigned char*>(block + 1);
 }
 
-unsigned char* backGuard(BlockHeader* block) {
+unsigned char* backGuard(BlockHeader* block)
+{
     return userBytes(block) + block->size;
 }
 
-void initialiseHeadLocked() {
-    if (g_head.next) return;
+void initialiseHeadLocked()
+{
+    if (g_head.next)
+        return;
     g_head.next = g_head.prev = &g_head;
     std::memset(g_head.frontGuard, kGuardByte, kGuardSize);
 }
 
 // Registered when the leak check is first asked for; it reports only when
 // the flag is still set as the process ends.
-void reportAtExit() {
-    if (!(g_flags.load() & _CRTDBG_LEAK_CHECK_DF)) return;
+void reportAtExit()
+{
+    if (!(g_flags.load() & _CRTDBG_LEAK_CHECK_DF))
+        return;
     std::lock_guard<std::mutex> hold(g_lock);
-    if (g_blockCount == 0) return;
-    std::fprintf(stderr, "Debug heap: %zu blocks (%zu bytes) still allocated at exit\n",
-                 g_blockCount, g_byteCount);
+    if (g_blockCount == 0)
+        return;
+    std::fprintf(stderr, "Debug heap: %zu blocks (%zu bytes) still allocated at exit\n", g_blockCount, g_byteCount);
 }
 
-} // namespace
+}   // namespace
 
-void* allocateTracked(std::size_t size, std::size_t alignment) {
-    if (size == 0) size = 1;
+void* allocateTracked(std::size_t size, std::size_t alignment)
+{
+    if (size == 0)
+        size = 1;
     alignment = alignment < kDefaultAlignment ? kDefaultAlignment : alignment;
     std::size_t room = frontRoom(alignment);
-    if (size > static_cast<std::size_t>(-1) - room - kGuardSize) return nullptr;
+    if (size > static_cast<std::size_t>(-1) - room - kGuardSize)
+        return nullptr;
     void* start = nullptr;
     if (alignment == kDefaultAlignment)
         start = std::malloc(room + size + kGuardSize);
     else if (posix_memalign(&start, alignment, room + size + kGuardSize) != 0)
         start = nullptr;
-    if (!start) return nullptr;
+    if (!start)
+        return nullptr;
     BlockHeader* block = reinterpret_cast<BlockHeader*>(static_cast<unsigned char*>(start) + room) - 1;
     block->size = size;
     std::memset(block->frontGuard, kGuardByte, kGuardSize);
@@ -85,8 +100,10 @@ void* allocateTracked(std::size_t size, std::size_t alignment) {
     return userBytes(block);
 }
 
-void releaseTracked(void* user, std::size_t alignment) {
-    if (!user) return;
+void releaseTracked(void* user, std::size_t alignment)
+{
+    if (!user)
+        return;
     alignment = alignment < kDefaultAlignment ? kDefaultAlignment : alignment;
     BlockHeader* block = static_cast<BlockHeader*>(user) - 1;
     {
@@ -99,35 +116,47 @@ void releaseTracked(void* user, std::size_t alignment) {
     std::free(static_cast<unsigned char*>(user) - frontRoom(alignment));
 }
 
-BlockHeader& headForTesting() {
+BlockHeader& headForTesting()
+{
     std::lock_guard<std::mutex> hold(g_lock);
     initialiseHeadLocked();
     return g_head;
 }
 
-int checkHeap() {
+int checkHeap()
+{
     std::lock_guard<std::mutex> hold(g_lock);
-    if (!g_everAllocated) return _HEAPEMPTY;
+    if (!g_everAllocated)
+        return _HEAPEMPTY;
     if (!guardIntact(g_head.frontGuard) || !g_head.next || g_head.next->prev != &g_head)
         return _HEAPBADBEGIN;
-    for (BlockHeader* block = g_head.next; block != &g_head; block = block->next) {
-        if (!guardIntact(block->frontGuard) || !guardIntact(backGuard(block)) ||
-            !block->next || block->next->prev != block)
+    for (BlockHeader* block = g_head.next; block != &g_head; block = block->next)
+    {
+        if (!guardIntact(block->frontGuard) || !guardIntact(backGuard(block)) || !block->next ||
+            block->next->prev != block)
             return _HEAPBADNODE;
     }
     return _HEAPOK;
 }
 
-int setFlags(int newFlags) {
-    if (newFlags == _CRTDBG_REPORT_FLAG) return g_flags.load();
+int setFlags(int newFlags)
+{
+    if (newFlags == _CRTDBG_REPORT_FLAG)
+        return g_flags.load();
     int previous = g_flags.exchange(newFlags);
     if ((newFlags & _CRTDBG_LEAK_CHECK_DF) && !g_reportRegistered.exchange(true))
         std::atexit(reportAtExit);
     return previous;
 }
 
-} // namespace YarrimDebugHeap
+}   // namespace YarrimDebugHeap
 
-int _CrtSetDbgFlag(int newFlags) { return YarrimDebugHeap::setFlags(newFlags); }
+int _CrtSetDbgFlag(int newFlags)
+{
+    return YarrimDebugHeap::setFlags(newFlags);
+}
 
-int _heapchk() { return YarrimDebugHeap::checkHeap(); }
+int _heapchk()
+{
+    return YarrimDebugHeap::checkHeap();
+}

@@ -2,14 +2,16 @@
 
 #include <cstddef>
 
-namespace YarrimDebugHeap {
+namespace YarrimDebugHeap
+{
 
 constexpr std::size_t kGuardSize = 24;
 constexpr unsigned char kGuardByte = 0xFD;
 
 // Placed in front of every block; the user's bytes follow it, then the back
 // guard. Sixteen-byte alignment keeps the user's pointer as aligned as malloc's.
-struct alignas(16) BlockHeader {
+struct alignas(16) BlockHeader
+{
     BlockHeader* prev;
     BlockHeader* next;
     std::size_t size;
@@ -30,4 +32,4 @@ int setFlags(int newFlags);
 // The list's head, for tests that damage it on purpose or walk the list.
 BlockHeader& headForTesting();
 
-} // namespace YarrimDebugHeap
+}   // namespace YarrimDebugHeap

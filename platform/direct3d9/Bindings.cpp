@@ -1,6 +1,7 @@
 #include "platform/direct3d9/Bindings.h"
 
-namespace YarrimD3D9 {
+namespace YarrimD3D9
+{
 
 Bindings Bindings::unbound()
 {
@@ -28,4 +29,4 @@ void Bindings::applyTo(Bindings& target) const
             target.textures[i] = textures[i];
 }
 
-} // namespace YarrimD3D9
+}   // namespace YarrimD3D9

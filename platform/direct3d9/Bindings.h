@@ -9,9 +9,11 @@
 #include "platform/direct3d9/IDirect3DVertexBuffer9.h"
 #include "platform/direct3d9/IDirect3DVertexDeclaration9.h"
 
-namespace YarrimD3D9 {
+namespace YarrimD3D9
+{
 
-struct StreamBinding {
+struct StreamBinding
+{
     ComRef<IDirect3DVertexBuffer9> buffer;
     UINT offset = 0;
     UINT stride = 0;
@@ -20,7 +22,8 @@ struct StreamBinding {
 // The device state that state blocks capture: vertex streams, indices,
 // vertex declaration and texture stages. An entry that is not set is not
 // part of a recorded block; the device's own bindings have every entry set.
-struct Bindings {
+struct Bindings
+{
     static constexpr unsigned streamCount = 16;
     static constexpr unsigned stageCount = 16;
 
@@ -35,4 +38,4 @@ struct Bindings {
     void applyTo(Bindings& target) const;
 };
 
-} // namespace YarrimD3D9
+}   // namespace YarrimD3D9

@@ -8,13 +8,20 @@
 #include "platform/direct3d9/IDirect3DIndexBuffer9.h"
 #include "platform/direct3d9/IDirect3DVertexBuffer9.h"
 
-namespace YarrimD3D9 {
+namespace YarrimD3D9
+{
 
 // A vertex or index buffer: bytes that Lock hands out for writing.
 template <class Interface>
-class Buffer : public ComObject<Interface> {
+class Buffer : public ComObject<Interface>
+{
 public:
-    Buffer(const char* kind, UINT length, DWORD format) : ComObject<Interface>(kind), bytes(length), format(format) {}
+    Buffer(const char* kind, UINT length, DWORD format)
+        : ComObject<Interface>(kind)
+        , bytes(length)
+        , format(format)
+    {
+    }
 
     HRESULT Lock(UINT offset, UINT size, void** data, DWORD) override
     {
@@ -50,4 +57,4 @@ private:
 typedef Buffer<IDirect3DVertexBuffer9> VertexBuffer;
 typedef Buffer<IDirect3DIndexBuffer9> IndexBuffer;
 
-} // namespace YarrimD3D9
+}   // namespace YarrimD3D9

@@ -2,7 +2,8 @@
 
 #include <cstdlib>
 
-namespace YarrimD3D9 {
+namespace YarrimD3D9
+{
 
 CallLog::CallLog()
 {
@@ -21,4 +22,4 @@ HRESULT CallLog::add(const std::string& line, HRESULT result)
     return result;
 }
 
-} // namespace YarrimD3D9
+}   // namespace YarrimD3D9

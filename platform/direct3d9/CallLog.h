@@ -6,13 +6,15 @@
 
 #include "platform/direct3d9/WindowsTypes.h"
 
-namespace YarrimD3D9 {
+namespace YarrimD3D9
+{
 
 // The calls made on one device and on the effects made for it, in order.
 // When YARRIM_D3D9_STANDIN_LOG names a file, every line goes to that file as
 // it happens instead, so a run of the whole program can be checked without
 // its log growing in memory frame after frame.
-class CallLog {
+class CallLog
+{
 public:
     CallLog();
     // Adds line, marked " (failed)" when result is a failure; returns result.
@@ -25,4 +27,4 @@ private:
     std::ofstream mirror;
 };
 
-} // namespace YarrimD3D9
+}   // namespace YarrimD3D9

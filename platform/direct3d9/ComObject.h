@@ -4,12 +4,14 @@
 
 #include "platform/direct3d9/WindowsTypes.h"
 
-namespace YarrimD3D9 {
+namespace YarrimD3D9
+{
 
 // What every stand-in object has besides its interface: a label such as
 // "Texture#3" for the call logs, and an entry in the object registry under
 // its interface pointer while it lives.
-class ComObjectBase {
+class ComObjectBase
+{
 public:
     ComObjectBase(const char* kind, const void* interfacePointer);
     virtual ~ComObjectBase();
@@ -29,7 +31,8 @@ private:
 // Reference counting for one interface; the object deletes itself when
 // the last reference goes.
 template <class Interface>
-class ComObject : public Interface, public ComObjectBase {
+class ComObject : public Interface, public ComObjectBase
+{
 public:
     ULONG AddRef() override { return ++count; }
 
@@ -44,10 +47,13 @@ public:
     ULONG references() const override { return count; }
 
 protected:
-    explicit ComObject(const char* kind) : ComObjectBase(kind, static_cast<Interface*>(this)) {}
+    explicit ComObject(const char* kind)
+        : ComObjectBase(kind, static_cast<Interface*>(this))
+    {
+    }
 
 private:
     ULONG count = 1;
 };
 
-} // namespace YarrimD3D9
+}   // namespace YarrimD3D9

@@ -1,11 +1,13 @@
 #pragma once
 
-namespace YarrimD3D9 {
+namespace YarrimD3D9
+{
 
 // One counted reference to a Direct3D object, as the device holds the
 // objects bound to it.
 template <class T>
-class ComRef {
+class ComRef
+{
 public:
     ComRef() = default;
     explicit ComRef(T* object) { reset(object); }
@@ -41,4 +43,4 @@ private:
     T* pointer = nullptr;
 };
 
-} // namespace YarrimD3D9
+}   // namespace YarrimD3D9

@@ -12,7 +12,8 @@
 
 using namespace YarrimD3D9;
 
-namespace {
+namespace
+{
 
 TextureInfo infoOf(const ImageHeader& header)
 {
@@ -29,8 +30,8 @@ TextureInfo infoOf(const ImageHeader& header)
 // The texture that make builds from an image of an accepted shape; a
 // failure leaves the texture null.
 template <class Interface, class Make>
-HRESULT createFromFile(const char* call, IDirect3DDevice9* device, const void* data, UINT length,
-                       Interface** texture, bool (*accepts)(const ImageHeader&), Make make)
+HRESULT createFromFile(const char* call, IDirect3DDevice9* device, const void* data, UINT length, Interface** texture,
+                       bool (*accepts)(const ImageHeader&), Make make)
 {
     Device* standIn = Device::from(device);
     if (texture)
@@ -60,7 +61,7 @@ bool cubeMap(const ImageHeader& header)
     return header.shape == ImageHeader::Cube;
 }
 
-} // namespace
+}   // namespace
 
 HRESULT D3DXCreateEffect(IDirect3DDevice9* device, const void* data, UINT length, const D3DXMACRO*, ID3DXInclude*,
                          DWORD, ID3DXEffectPool*, ID3DXEffect** effect, ID3DXBuffer** errors)
@@ -73,7 +74,8 @@ HRESULT D3DXCreateEffect(IDirect3DDevice9* device, const void* data, UINT length
     if (!standIn || !data || length == 0 || !effect)
         return standIn ? standIn->logged("D3DXCreateEffect", D3DERR_INVALIDCALL) : D3DERR_INVALIDCALL;
     EffectParser parser;
-    if (!parser.parse(static_cast<const char*>(data), length)) {
+    if (!parser.parse(static_cast<const char*>(data), length))
+    {
         if (errors)
             *errors = new TextBuffer(parser.error());
         return standIn->logged("D3DXCreateEffect", E_FAIL);
@@ -87,9 +89,8 @@ HRESULT D3DXCreateTextureFromFileInMemory(IDirect3DDevice9* device, const void* 
                                           IDirect3DTexture9** texture)
 {
     return createFromFile("D3DXCreateTextureFromFileInMemory", device, data, length, texture, anyImage,
-                          [](const TextureInfo& info) {
-                              return new Texture(info.width, info.height, info.levels, 0, info.format, info.pool);
-                          });
+                          [](const TextureInfo& info)
+                          { return new Texture(info.width, info.height, info.levels, 0, info.format, info.pool); });
 }
 
 // A flat image becomes a volume of depth 1.

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/direct3d9/ID3DXBuffer.h"
+#include "platform/direct3d9/ID3DXEffect.h"
 #include "platform/direct3d9/IDirect3DCubeTexture9.h"
 #include "platform/direct3d9/IDirect3DDevice9.h"
 #include "platform/direct3d9/IDirect3DTexture9.h"
 #include "platform/direct3d9/IDirect3DVolumeTexture9.h"
-#include "platform/direct3d9/ID3DXBuffer.h"
-#include "platform/direct3d9/ID3DXEffect.h"
 
 constexpr HRESULT D3DXERR_INVALIDDATA = static_cast<HRESULT>(0x88760B59u);
 

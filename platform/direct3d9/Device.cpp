@@ -10,9 +10,11 @@
 #include "platform/direct3d9/Texture.h"
 #include "platform/direct3d9/VertexDeclaration.h"
 
-namespace YarrimD3D9 {
+namespace YarrimD3D9
+{
 
-namespace {
+namespace
+{
 
 // Longest vertex declaration, end marker excluded.
 const unsigned maxDeclarationLength = 64;
@@ -37,11 +39,14 @@ bool bindable(const void* object, const char* kind)
     return !object || ObjectRegistry::isKind(object, kind);
 }
 
-} // namespace
+}   // namespace
 
 Device::Device(UINT adapter, D3DDEVTYPE type, const D3DPRESENT_PARAMETERS& parameters, DWORD pixelShaderVersion)
-    : ComObject<IDirect3DDevice9>("Device"), adapter(adapter), type(type), pixelShaderVersion(pixelShaderVersion),
-      shared(std::make_shared<DeviceState>())
+    : ComObject<IDirect3DDevice9>("Device")
+    , adapter(adapter)
+    , type(type)
+    , pixelShaderVersion(pixelShaderVersion)
+    , shared(std::make_shared<DeviceState>())
 {
     D3DSURFACE_DESC description = {};
     description.Format = parameters.BackBufferFormat;
@@ -169,7 +174,8 @@ HRESULT Device::CreateVertexDeclaration(const D3DVERTEXELEMENT9* elements, IDire
     if (!elements || !declaration)
         return logged("CreateVertexDeclaration", D3DERR_INVALIDCALL);
     std::vector<D3DVERTEXELEMENT9> table;
-    for (unsigned i = 0; elements[i].Stream != 0xFF; ++i) {
+    for (unsigned i = 0; elements[i].Stream != 0xFF; ++i)
+    {
         if (i == maxDeclarationLength)
             return logged("CreateVertexDeclaration", D3DERR_INVALIDCALL);
         table.push_back(elements[i]);
@@ -188,8 +194,8 @@ HRESULT Device::SetVertexDeclaration(IDirect3DVertexDeclaration9* declaration)
     return logged(line, S_OK);
 }
 
-HRESULT Device::CreateVertexBuffer(UINT length, DWORD usage, DWORD fvf, D3DPOOL pool,
-                                   IDirect3DVertexBuffer9** buffer, HANDLE* sharedHandle)
+HRESULT Device::CreateVertexBuffer(UINT length, DWORD usage, DWORD fvf, D3DPOOL pool, IDirect3DVertexBuffer9** buffer,
+                                   HANDLE* sharedHandle)
 {
     std::ostringstream line;
     line << "CreateVertexBuffer " << length << " " << usage << " " << hex(fvf, 0) << " " << pool;
@@ -214,8 +220,7 @@ HRESULT Device::CreateTexture(UINT width, UINT height, UINT levels, DWORD usage,
                               IDirect3DTexture9** texture, HANDLE* sharedHandle)
 {
     std::ostringstream line;
-    line << "CreateTexture " << width << " " << height << " " << levels << " " << usage << " " << format << " "
-         << pool;
+    line << "CreateTexture " << width << " " << height << " " << levels << " " << usage << " " << format << " " << pool;
     bool renderTargetInDefaultPool = !(usage & D3DUSAGE_RENDERTARGET) || pool == D3DPOOL_DEFAULT;
     if (!texture || width == 0 || height == 0 || sharedHandle || !renderTargetInDefaultPool)
         return logged(line.str(), D3DERR_INVALIDCALL);
@@ -234,17 +239,17 @@ bool Device::indexRangeFits(D3DPRIMITIVETYPE type, UINT startIndex, UINT primiti
     return needed <= buffer->contents().size();
 }
 
-HRESULT Device::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, INT baseVertexIndex, UINT minVertexIndex,
-                                     UINT numVertices, UINT startIndex, UINT primitiveCount)
+HRESULT Device::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, INT baseVertexIndex, UINT minVertexIndex, UINT numVertices,
+                                     UINT startIndex, UINT primitiveCount)
 {
     std::ostringstream line;
-    line << "DrawIndexedPrimitive " << type << " " << baseVertexIndex << " " << minVertexIndex << " "
-         << numVertices << " " << startIndex << " " << primitiveCount;
+    line << "DrawIndexedPrimitive " << type << " " << baseVertexIndex << " " << minVertexIndex << " " << numVertices
+         << " " << startIndex << " " << primitiveCount;
     const Bindings& bound = shared->current;
     bool knownType = type == D3DPT_TRIANGLELIST || type == D3DPT_LINELIST || type == D3DPT_POINTLIST;
     bool inputBound = bound.streams[0]->buffer.get() && bound.declaration->get();
-    bool drawable = inScene && knownType && inputBound && primitiveCount > 0 &&
-                    indexRangeFits(type, startIndex, primitiveCount);
+    bool drawable =
+        inScene && knownType && inputBound && primitiveCount > 0 && indexRangeFits(type, startIndex, primitiveCount);
     return logged(line.str(), drawable ? S_OK : D3DERR_INVALIDCALL);
 }
 
@@ -285,4 +290,4 @@ HRESULT Device::EndStateBlock(IDirect3DStateBlock9** block)
     return logged("EndStateBlock -> " + nameOf(*block), S_OK);
 }
 
-} // namespace YarrimD3D9
+}   // namespace YarrimD3D9

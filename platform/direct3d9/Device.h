@@ -9,11 +9,13 @@
 #include "platform/direct3d9/DeviceState.h"
 #include "platform/direct3d9/IDirect3DDevice9.h"
 
-namespace YarrimD3D9 {
+namespace YarrimD3D9
+{
 
 // A device that keeps its bindings, a back buffer of the presentation
 // parameters' size and format, and a log of every call made on it.
-class Device : public ComObject<IDirect3DDevice9> {
+class Device : public ComObject<IDirect3DDevice9>
+{
 public:
     static constexpr DWORD renderTargetCount = 4;
 
@@ -38,12 +40,12 @@ public:
     HRESULT SetVertexDeclaration(IDirect3DVertexDeclaration9* declaration) override;
     HRESULT CreateVertexBuffer(UINT length, DWORD usage, DWORD fvf, D3DPOOL pool, IDirect3DVertexBuffer9** buffer,
                                HANDLE* sharedHandle) override;
-    HRESULT CreateIndexBuffer(UINT length, DWORD usage, D3DFORMAT format, D3DPOOL pool,
-                              IDirect3DIndexBuffer9** buffer, HANDLE* sharedHandle) override;
+    HRESULT CreateIndexBuffer(UINT length, DWORD usage, D3DFORMAT format, D3DPOOL pool, IDirect3DIndexBuffer9** buffer,
+                              HANDLE* sharedHandle) override;
     HRESULT CreateTexture(UINT width, UINT height, UINT levels, DWORD usage, D3DFORMAT format, D3DPOOL pool,
                           IDirect3DTexture9** texture, HANDLE* sharedHandle) override;
-    HRESULT DrawIndexedPrimitive(D3DPRIMITIVETYPE type, INT baseVertexIndex, UINT minVertexIndex,
-                                 UINT numVertices, UINT startIndex, UINT primitiveCount) override;
+    HRESULT DrawIndexedPrimitive(D3DPRIMITIVETYPE type, INT baseVertexIndex, UINT minVertexIndex, UINT numVertices,
+                                 UINT startIndex, UINT primitiveCount) override;
     HRESULT GetBackBuffer(UINT swapChain, UINT backBuffer, D3DBACKBUFFER_TYPE type,
                           IDirect3DSurface9** surface) override;
     HRESULT CreateStateBlock(D3DSTATEBLOCKTYPE type, IDirect3DStateBlock9** block) override;
@@ -67,4 +69,4 @@ private:
     bool inScene = false;
 };
 
-} // namespace YarrimD3D9
+}   // namespace YarrimD3D9

@@ -5,12 +5,14 @@
 #include "platform/direct3d9/Bindings.h"
 #include "platform/direct3d9/CallLog.h"
 
-namespace YarrimD3D9 {
+namespace YarrimD3D9
+{
 
 // What a device shares with the state blocks and effects made for it:
 // its call log and its bindings, which outlive the device when one of
 // them is still held.
-struct DeviceState {
+struct DeviceState
+{
     CallLog log;
     Bindings current = Bindings::unbound();
     // The block being recorded between BeginStateBlock and EndStateBlock.
@@ -20,4 +22,4 @@ struct DeviceState {
     Bindings& target() { return recording ? *recording : current; }
 };
 
-} // namespace YarrimD3D9
+}   // namespace YarrimD3D9

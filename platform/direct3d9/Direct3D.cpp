@@ -7,9 +7,11 @@
 #include "platform/direct3d9/Device.h"
 #include "platform/direct3d9/Machine.h"
 
-namespace YarrimD3D9 {
+namespace YarrimD3D9
+{
 
-namespace {
+namespace
+{
 
 const AdapterScript* adapterAt(UINT adapter)
 {
@@ -17,9 +19,12 @@ const AdapterScript* adapterAt(UINT adapter)
     return adapter < adapters.size() ? &adapters[adapter] : nullptr;
 }
 
-} // namespace
+}   // namespace
 
-Direct3D::Direct3D() : ComObject<IDirect3D9>("Direct3D") {}
+Direct3D::Direct3D()
+    : ComObject<IDirect3D9>("Direct3D")
+{
+}
 
 UINT Direct3D::GetAdapterCount()
 {
@@ -56,15 +61,18 @@ HRESULT Direct3D::EnumAdapterModes(UINT adapter, D3DFORMAT format, UINT mode, D3
         return D3DERR_INVALIDCALL;
     // What a failed call leaves in the mode is undefined; callers must test
     // the result, so it is left as garbage.
-    if (std::find(script->failingModes.begin(), script->failingModes.end(), mode) != script->failingModes.end()) {
+    if (std::find(script->failingModes.begin(), script->failingModes.end(), mode) != script->failingModes.end())
+    {
         *displayMode = {0xDEADBEEF, 0xDEADBEEF, 0xDEADBEEF, D3DFMT_UNKNOWN};
         return D3DERR_NOTAVAILABLE;
     }
     UINT index = 0;
-    for (const D3DDISPLAYMODE& candidate : script->modes) {
+    for (const D3DDISPLAYMODE& candidate : script->modes)
+    {
         if (candidate.Format != format)
             continue;
-        if (index++ == mode) {
+        if (index++ == mode)
+        {
             *displayMode = candidate;
             return S_OK;
         }
@@ -84,9 +92,12 @@ HRESULT Direct3D::CreateDevice(UINT adapter, D3DDEVTYPE type, HWND focusWindow, 
     if (presentationParameters)
         attempt.parameters = *presentationParameters;
 
-    if (!device || !presentationParameters || !adapterAt(adapter)) {
+    if (!device || !presentationParameters || !adapterAt(adapter))
+    {
         attempt.result = D3DERR_INVALIDCALL;
-    } else {
+    }
+    else
+    {
         DeviceAttemptScript outcome = machine.nextAttempt();
         attempt.result = outcome.result;
         *device = nullptr;
@@ -97,4 +108,4 @@ HRESULT Direct3D::CreateDevice(UINT adapter, D3DDEVTYPE type, HWND focusWindow, 
     return attempt.result;
 }
 
-} // namespace YarrimD3D9
+}   // namespace YarrimD3D9

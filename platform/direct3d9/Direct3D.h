@@ -3,11 +3,13 @@
 #include "platform/direct3d9/ComObject.h"
 #include "platform/direct3d9/IDirect3D9.h"
 
-namespace YarrimD3D9 {
+namespace YarrimD3D9
+{
 
 // The Direct3D 9 object over the scripted machine; it reads the machine's
 // adapters at every call.
-class Direct3D : public ComObject<IDirect3D9> {
+class Direct3D : public ComObject<IDirect3D9>
+{
 public:
     Direct3D();
 
@@ -19,4 +21,4 @@ public:
                          D3DPRESENT_PARAMETERS* presentationParameters, IDirect3DDevice9** device) override;
 };
 
-} // namespace YarrimD3D9
+}   // namespace YarrimD3D9

@@ -5,12 +5,16 @@
 #include "platform/direct3d9/D3D9Types.h"
 #include "platform/direct3d9/ObjectRegistry.h"
 
-namespace YarrimD3D9 {
+namespace YarrimD3D9
+{
 
 Effect::Effect(std::shared_ptr<DeviceState> device, const EffectDescription& description)
-    : ComObject<ID3DXEffect>("Effect"), device(std::move(device)), declared(description)
+    : ComObject<ID3DXEffect>("Effect")
+    , device(std::move(device))
+    , declared(description)
 {
-    for (const EffectParameter& parameter : declared.parameters) {
+    for (const EffectParameter& parameter : declared.parameters)
+    {
         Slot& made = slots[parameter.name];
         made.declaration = parameter;
         made.bytes.assign(parameter.kind == EffectParameter::Value ? parameter.size : 0, 0);
@@ -83,7 +87,8 @@ HRESULT Effect::SetValue(D3DXHANDLE parameter, const void* data, UINT bytes)
     if (!target || !data)
         return logged(line, D3DERR_INVALIDCALL);
     const EffectParameter& declaration = target->declaration;
-    if (declaration.kind == EffectParameter::Texture) {
+    if (declaration.kind == EffectParameter::Texture)
+    {
         IDirect3DBaseTexture9* texture = nullptr;
         if (bytes != D3DX_DEFAULT && bytes != sizeof(texture))
             return logged(line, D3DERR_INVALIDCALL);
@@ -103,10 +108,11 @@ HRESULT Effect::SetValue(D3DXHANDLE parameter, const void* data, UINT bytes)
 
 HRESULT Effect::SetTexture(D3DXHANDLE parameter, IDirect3DBaseTexture9* texture)
 {
-    std::string line = std::string("SetTexture ") + (parameter ? parameter : "null") + " " +
-                       ObjectRegistry::label(texture);
+    std::string line =
+        std::string("SetTexture ") + (parameter ? parameter : "null") + " " + ObjectRegistry::label(texture);
     Slot* target = slot(parameter);
-    if (!target || target->declaration.kind != EffectParameter::Texture || (texture && !ObjectRegistry::isTexture(texture)))
+    if (!target || target->declaration.kind != EffectParameter::Texture ||
+        (texture && !ObjectRegistry::isTexture(texture)))
         return logged(line, D3DERR_INVALIDCALL);
     target->texture.reset(texture);
     return logged(line, S_OK);
@@ -124,4 +130,4 @@ IDirect3DBaseTexture9* Effect::texture(const std::string& parameter) const
     return found == slots.end() ? nullptr : found->second.texture.get();
 }
 
-} // namespace YarrimD3D9
+}   // namespace YarrimD3D9

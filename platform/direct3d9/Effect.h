@@ -11,12 +11,14 @@
 #include "platform/direct3d9/EffectDescription.h"
 #include "platform/direct3d9/ID3DXEffect.h"
 
-namespace YarrimD3D9 {
+namespace YarrimD3D9
+{
 
 // An effect over its declared parameters and its first technique, which is
 // the current one. Values are copied when they are set; every call goes to
 // the call log of the device the effect was made for.
-class Effect : public ComObject<ID3DXEffect> {
+class Effect : public ComObject<ID3DXEffect>
+{
 public:
     Effect(std::shared_ptr<DeviceState> device, const EffectDescription& description);
 
@@ -33,7 +35,8 @@ public:
     IDirect3DBaseTexture9* texture(const std::string& parameter) const;
 
 private:
-    struct Slot {
+    struct Slot
+    {
         EffectParameter declaration;
         std::vector<unsigned char> bytes;
         ComRef<IDirect3DBaseTexture9> texture;
@@ -50,4 +53,4 @@ private:
     bool inPass = false;
 };
 
-} // namespace YarrimD3D9
+}   // namespace YarrimD3D9

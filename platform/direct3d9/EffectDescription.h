@@ -5,10 +5,17 @@
 
 #include "platform/direct3d9/WindowsTypes.h"
 
-namespace YarrimD3D9 {
+namespace YarrimD3D9
+{
 
-struct EffectParameter {
-    enum Kind { Value, Texture, Object };
+struct EffectParameter
+{
+    enum Kind
+    {
+        Value,
+        Texture,
+        Object
+    };
 
     std::string name;
     std::string type;
@@ -17,16 +24,18 @@ struct EffectParameter {
     UINT size = 0;
 };
 
-struct EffectTechnique {
+struct EffectTechnique
+{
     std::string name;
     std::vector<std::string> passes;
 };
 
 // What an effect text declares: its parameters (not its static variables)
 // and its techniques with their passes, in text order.
-struct EffectDescription {
+struct EffectDescription
+{
     std::vector<EffectParameter> parameters;
     std::vector<EffectTechnique> techniques;
 };
 
-} // namespace YarrimD3D9
+}   // namespace YarrimD3D9

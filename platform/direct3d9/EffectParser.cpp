@@ -5,12 +5,14 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace YarrimD3D9 {
+namespace YarrimD3D9
+{
 
-namespace {
+namespace
+{
 
-const char* const modifiers[] = {"uniform", "static", "shared", "const", "extern", "volatile", "row_major",
-                                 "column_major", "inline"};
+const char* const modifiers[] = {"uniform",  "static",    "shared",       "const", "extern",
+                                 "volatile", "row_major", "column_major", "inline"};
 
 std::string lowered(const std::string& text)
 {
@@ -30,7 +32,8 @@ bool isModifier(const std::string& word)
 UINT numericSize(const std::string& type)
 {
     static const char* const scalars[] = {"bool", "int", "uint", "dword", "half", "float", "double"};
-    for (const char* scalar : scalars) {
+    for (const char* scalar : scalars)
+    {
         std::size_t length = std::strlen(scalar);
         if (type.compare(0, length, scalar) != 0)
             continue;
@@ -52,26 +55,30 @@ UINT numericSize(const std::string& type)
 // name that is no built-in type.
 bool builtinType(const std::string& type, EffectParameter::Kind& kind, UINT& size)
 {
-    if (UINT bytes = numericSize(type)) {
+    if (UINT bytes = numericSize(type))
+    {
         kind = EffectParameter::Value;
         size = bytes;
         return true;
     }
-    if (type == "matrix" || type == "vector") {
+    if (type == "matrix" || type == "vector")
+    {
         kind = EffectParameter::Value;
         size = type == "matrix" ? 64 : 16;
         return true;
     }
     std::string lower = lowered(type);
     if (lower == "texture" || lower == "texture1d" || lower == "texture2d" || lower == "texture3d" ||
-        lower == "texturecube") {
+        lower == "texturecube")
+    {
         kind = EffectParameter::Texture;
         size = sizeof(void*);
         return true;
     }
     if (lower == "sampler" || lower == "sampler1d" || lower == "sampler2d" || lower == "sampler3d" ||
         lower == "samplercube" || lower == "string" || lower == "pixelshader" || lower == "vertexshader" ||
-        type == "void") {
+        type == "void")
+    {
         kind = EffectParameter::Object;
         size = 0;
         return true;
@@ -79,7 +86,7 @@ bool builtinType(const std::string& type, EffectParameter::Kind& kind, UINT& siz
     return false;
 }
 
-} // namespace
+}   // namespace
 
 bool EffectParser::parse(const char* text, std::size_t length)
 {
@@ -88,13 +95,15 @@ bool EffectParser::parse(const char* text, std::size_t length)
     structNames.clear();
     message.clear();
     position = 0;
-    if (!tokenizer.split(text, length)) {
+    if (!tokenizer.split(text, length))
+    {
         message = tokenizer.error();
         return false;
     }
     tokens = &tokenizer.tokens();
     bool read = true;
-    while (read && peek().kind != EffectToken::End) {
+    while (read && peek().kind != EffectToken::End)
+    {
         if (isSymbol(";"))
             take();
         else if (isWord("struct"))
@@ -155,17 +164,22 @@ bool EffectParser::skipGroup()
     std::string open = "([{";
     std::string close = ")]}";
     std::string partners;
-    do {
+    do
+    {
         if (peek().kind == EffectToken::End)
             return fail("");
         const EffectToken& token = take();
         if (token.kind != EffectToken::Symbol)
             continue;
         std::size_t opening = open.find(token.text[0]);
-        if (opening != std::string::npos) {
+        if (opening != std::string::npos)
+        {
             partners.push_back(close[opening]);
-        } else if (close.find(token.text[0]) != std::string::npos) {
-            if (token.text[0] != partners.back()) {
+        }
+        else if (close.find(token.text[0]) != std::string::npos)
+        {
+            if (token.text[0] != partners.back())
+            {
                 --position;
                 return fail("mismatched '" + token.text + "'");
             }
@@ -191,7 +205,8 @@ bool EffectParser::skipAnnotations()
 {
     if (!isSymbol("<"))
         return true;
-    while (!isSymbol(">")) {
+    while (!isSymbol(">"))
+    {
         if (peek().kind == EffectToken::End)
             return fail("");
         take();
@@ -222,13 +237,19 @@ bool EffectParser::parseTechnique()
         technique.name = take().text;
     if (!skipAnnotations() || !expectSymbol("{"))
         return false;
-    while (!isSymbol("}")) {
-        if (isWord("pass")) {
+    while (!isSymbol("}"))
+    {
+        if (isWord("pass"))
+        {
             if (!parsePass(technique))
                 return false;
-        } else if (isSymbol(";")) {
+        }
+        else if (isSymbol(";"))
+        {
             take();
-        } else {
+        }
+        else
+        {
             return expected("a pass");
         }
     }
@@ -273,7 +294,8 @@ bool EffectParser::parseDeclaration()
     if (!skipAnnotations())
         return false;
     bool isFunction = false;
-    for (;;) {
+    for (;;)
+    {
         if (!parseDeclarator(type, isStatic, isFunction))
             return false;
         if (isFunction)
@@ -290,13 +312,15 @@ bool EffectParser::parseDeclarator(const std::string& type, bool isStatic, bool&
     parameter.type = type;
     if (!expectName(parameter.name, "a name"))
         return false;
-    if (isSymbol("(")) {
+    if (isSymbol("("))
+    {
         isFunction = true;
         if (!skipGroup())
             return false;
         if (!skipSemantic())
             return false;
-        if (isSymbol(";")) {
+        if (isSymbol(";"))
+        {
             take();
             return true;
         }
@@ -305,7 +329,8 @@ bool EffectParser::parseDeclarator(const std::string& type, bool isStatic, bool&
         return skipGroup();
     }
     UINT count = 1;
-    while (isSymbol("[")) {
+    while (isSymbol("["))
+    {
         take();
         if (peek().kind != EffectToken::Number)
             return expected("an array size");
@@ -315,12 +340,14 @@ bool EffectParser::parseDeclarator(const std::string& type, bool isStatic, bool&
     }
     if (!skipSemantic() || !skipAnnotations())
         return false;
-    if (isSymbol("=")) {
+    if (isSymbol("="))
+    {
         take();
         if (!skipInitializer())
             return false;
     }
-    if (!isStatic && structNames.count(type) == 0) {
+    if (!isStatic && structNames.count(type) == 0)
+    {
         builtinType(type, parameter.kind, parameter.size);
         parameter.size *= count;
         result.parameters.push_back(parameter);
@@ -331,19 +358,25 @@ bool EffectParser::parseDeclarator(const std::string& type, bool isStatic, bool&
 // Up to the ',' or ';' that ends the initializer.
 bool EffectParser::skipInitializer()
 {
-    while (!isSymbol(",") && !isSymbol(";")) {
+    while (!isSymbol(",") && !isSymbol(";"))
+    {
         if (peek().kind == EffectToken::End)
             return fail("");
-        if (isSymbol("(") || isSymbol("{") || isSymbol("[")) {
+        if (isSymbol("(") || isSymbol("{") || isSymbol("["))
+        {
             if (!skipGroup())
                 return false;
-        } else if (isSymbol(")") || isSymbol("}") || isSymbol("]")) {
+        }
+        else if (isSymbol(")") || isSymbol("}") || isSymbol("]"))
+        {
             return fail("mismatched '" + peek().text + "'");
-        } else {
+        }
+        else
+        {
             take();
         }
     }
     return true;
 }
 
-} // namespace YarrimD3D9
+}   // namespace YarrimD3D9

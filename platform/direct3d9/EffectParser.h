@@ -7,12 +7,14 @@
 #include "platform/direct3d9/EffectDescription.h"
 #include "platform/direct3d9/EffectTokenizer.h"
 
-namespace YarrimD3D9 {
+namespace YarrimD3D9
+{
 
 // Reads the outline of an HLSL effect text: parameter declarations,
 // structs, functions (whose bodies are skipped, not compiled) and
 // techniques with their passes.
-class EffectParser {
+class EffectParser
+{
 public:
     // False when the text cannot be read as an effect; error() then holds
     // the compile errors.
@@ -49,4 +51,4 @@ private:
     std::string message;
 };
 
-} // namespace YarrimD3D9
+}   // namespace YarrimD3D9

@@ -4,10 +4,19 @@
 #include <string>
 #include <vector>
 
-namespace YarrimD3D9 {
+namespace YarrimD3D9
+{
 
-struct EffectToken {
-    enum Kind { Identifier, Number, String, Symbol, End };
+struct EffectToken
+{
+    enum Kind
+    {
+        Identifier,
+        Number,
+        String,
+        Symbol,
+        End
+    };
 
     Kind kind = End;
     std::string text;
@@ -18,7 +27,8 @@ struct EffectToken {
 // Splits an effect text into identifiers, numbers, strings and one-character
 // symbols. Comments and preprocessor lines are dropped; the text ends at
 // its length or at its first zero byte. The last token is always End.
-class EffectTokenizer {
+class EffectTokenizer
+{
 public:
     // False with a message when the text holds something no effect can.
     bool split(const char* text, std::size_t length);
@@ -35,4 +45,4 @@ private:
 // "memory(line,column): error: what", the form of every compile error.
 std::string effectError(int line, int column, const std::string& what);
 
-} // namespace YarrimD3D9
+}   // namespace YarrimD3D9

@@ -3,9 +3,11 @@
 #include "platform/direct3d9/D3D9Types.h"
 #include "platform/direct3d9/D3DX9Functions.h"
 
-namespace {
+namespace
+{
 
-struct ErrorText {
+struct ErrorText
+{
     HRESULT result;
     const char* name;
     const char* description;
@@ -30,7 +32,7 @@ const ErrorText* find(HRESULT result)
     return nullptr;
 }
 
-} // namespace
+}   // namespace
 
 const char* DXGetErrorString(HRESULT result)
 {

@@ -12,8 +12,7 @@ struct IDirect3D9 : IUnknown
     virtual UINT GetAdapterModeCount(UINT adapter, D3DFORMAT format) = 0;
     virtual HRESULT EnumAdapterModes(UINT adapter, D3DFORMAT format, UINT mode, D3DDISPLAYMODE* displayMode) = 0;
     virtual HRESULT CreateDevice(UINT adapter, D3DDEVTYPE type, HWND focusWindow, DWORD behaviourFlags,
-                                 D3DPRESENT_PARAMETERS* presentationParameters,
-                                 IDirect3DDevice9** device) = 0;
+                                 D3DPRESENT_PARAMETERS* presentationParameters, IDirect3DDevice9** device) = 0;
 
 protected:
     ~IDirect3D9() = default;

@@ -5,9 +5,11 @@
 
 #include <stb/stb_image.h>
 
-namespace YarrimD3D9 {
+namespace YarrimD3D9
+{
 
-namespace {
+namespace
+{
 
 const std::size_t ddsHeaderLength = 128;
 const DWORD ddsMipmapCountFlag = 0x20000;
@@ -23,7 +25,7 @@ DWORD word(const unsigned char* bytes, std::size_t offset)
     return value;
 }
 
-} // namespace
+}   // namespace
 
 bool ImageHeader::read(const void* data, std::size_t length)
 {
@@ -59,13 +61,16 @@ bool ImageHeader::readDds(const unsigned char* bytes, std::size_t length)
 
     DWORD pixelFlags = word(bytes, 80);
     DWORD fourCC = word(bytes, 84);
-    if (pixelFlags & ddsFourCCFlag) {
+    if (pixelFlags & ddsFourCCFlag)
+    {
         bool compressed = fourCC == D3DFMT_DXT1 || fourCC == D3DFMT_DXT3 || fourCC == D3DFMT_DXT5;
         format = compressed ? static_cast<D3DFORMAT>(fourCC) : D3DFMT_A8R8G8B8;
-    } else {
+    }
+    else
+    {
         format = (pixelFlags & ddsAlphaPixelsFlag) ? D3DFMT_A8R8G8B8 : D3DFMT_X8R8G8B8;
     }
     return true;
 }
 
-} // namespace YarrimD3D9
+}   // namespace YarrimD3D9

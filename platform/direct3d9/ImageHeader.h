@@ -4,12 +4,19 @@
 
 #include "platform/direct3d9/D3D9Types.h"
 
-namespace YarrimD3D9 {
+namespace YarrimD3D9
+{
 
 // What the header of an image file tells: a DDS file (2D, volume or cube
 // map) or any other image format that stb_image recognises, read as 2D.
-struct ImageHeader {
-    enum Shape { Flat, Volume, Cube };
+struct ImageHeader
+{
+    enum Shape
+    {
+        Flat,
+        Volume,
+        Cube
+    };
 
     Shape shape = Flat;
     UINT width = 0;
@@ -26,4 +33,4 @@ private:
     bool readDds(const unsigned char* bytes, std::size_t length);
 };
 
-} // namespace YarrimD3D9
+}   // namespace YarrimD3D9

@@ -3,11 +3,13 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace YarrimD3D9 {
+namespace YarrimD3D9
+{
 
 Machine& Machine::instance()
 {
-    static Machine machine = [] {
+    static Machine machine = []
+    {
         Machine made;
         const char* switchedOn = std::getenv("YARRIM_D3D9_STANDIN");
         made.enabled = switchedOn && std::strcmp(switchedOn, "1") == 0;
@@ -21,7 +23,8 @@ std::vector<AdapterScript> Machine::defaultAdapters()
 {
     AdapterScript adapter;
     adapter.description = "Yarrim Direct3D 9 Stand-in";
-    adapter.modes = {{640, 480, 60, D3DFMT_X8R8G8B8}, {800, 600, 60, D3DFMT_X8R8G8B8}, {1024, 768, 60, D3DFMT_X8R8G8B8}};
+    adapter.modes = {
+        {640, 480, 60, D3DFMT_X8R8G8B8}, {800, 600, 60, D3DFMT_X8R8G8B8}, {1024, 768, 60, D3DFMT_X8R8G8B8}};
     return {adapter};
 }
 
@@ -34,4 +37,4 @@ DeviceAttemptScript Machine::nextAttempt()
     return next;
 }
 
-} // namespace YarrimD3D9
+}   // namespace YarrimD3D9

@@ -5,11 +5,13 @@
 
 #include "platform/direct3d9/StandIn.h"
 
-namespace YarrimD3D9 {
+namespace YarrimD3D9
+{
 
 // The scripted machine behind the stand-in: its adapters, the outcomes of
 // the next device creations and a record of every creation asked for.
-struct Machine {
+struct Machine
+{
     bool enabled = false;
     std::vector<AdapterScript> adapters;
     std::deque<DeviceAttemptScript> attempts;
@@ -22,4 +24,4 @@ struct Machine {
     DeviceAttemptScript nextAttempt();
 };
 
-} // namespace YarrimD3D9
+}   // namespace YarrimD3D9

@@ -2,7 +2,8 @@
 
 #include "platform/direct3d9/WindowsTypes.h"
 
-namespace YarrimD3D9 {
+namespace YarrimD3D9
+{
 
 // Levels of a full mipmap chain down to 1x1(x1).
 inline UINT fullMipChain(UINT width, UINT height, UINT depth = 1)
@@ -11,7 +12,8 @@ inline UINT fullMipChain(UINT width, UINT height, UINT depth = 1)
     if (depth > largest)
         largest = depth;
     UINT levels = 1;
-    while (largest > 1) {
+    while (largest > 1)
+    {
         largest /= 2;
         ++levels;
     }
@@ -24,4 +26,4 @@ inline UINT levelSize(UINT size, UINT level)
     return reduced ? reduced : 1;
 }
 
-} // namespace YarrimD3D9
+}   // namespace YarrimD3D9

@@ -4,9 +4,11 @@
 
 #include "platform/direct3d9/ComObject.h"
 
-namespace YarrimD3D9 {
+namespace YarrimD3D9
+{
 
-namespace {
+namespace
+{
 
 std::map<const void*, ComObjectBase*>& objects()
 {
@@ -20,7 +22,7 @@ std::map<std::string, unsigned>& serials()
     return lastSerial;
 }
 
-} // namespace
+}   // namespace
 
 void ObjectRegistry::add(const void* interfacePointer, ComObjectBase* object)
 {
@@ -69,8 +71,9 @@ unsigned ObjectRegistry::nextSerial(const std::string& kind)
 }
 
 ComObjectBase::ComObjectBase(const char* kind, const void* interfacePointer)
-    : key(interfacePointer), kindName(kind),
-      labelText(kindName + "#" + std::to_string(ObjectRegistry::nextSerial(kindName)))
+    : key(interfacePointer)
+    , kindName(kind)
+    , labelText(kindName + "#" + std::to_string(ObjectRegistry::nextSerial(kindName)))
 {
     ObjectRegistry::add(key, this);
 }
@@ -80,4 +83,4 @@ ComObjectBase::~ComObjectBase()
     ObjectRegistry::remove(key);
 }
 
-} // namespace YarrimD3D9
+}   // namespace YarrimD3D9

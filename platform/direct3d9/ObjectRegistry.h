@@ -3,13 +3,15 @@
 #include <cstddef>
 #include <string>
 
-namespace YarrimD3D9 {
+namespace YarrimD3D9
+{
 
 class ComObjectBase;
 
 // Every living stand-in object by its interface pointer, so that the
 // stand-in can tell its own objects from stray pointers.
-class ObjectRegistry {
+class ObjectRegistry
+{
 public:
     static void add(const void* interfacePointer, ComObjectBase* object);
     static void remove(const void* interfacePointer);
@@ -25,4 +27,4 @@ public:
     static unsigned nextSerial(const std::string& kind);
 };
 
-} // namespace YarrimD3D9
+}   // namespace YarrimD3D9

@@ -8,9 +8,11 @@
 #include "platform/direct3d9/ObjectRegistry.h"
 #include "platform/direct3d9/VertexDeclaration.h"
 
-namespace YarrimD3D9 {
+namespace YarrimD3D9
+{
 
-namespace {
+namespace
+{
 
 const Effect* effectOf(const void* effect)
 {
@@ -19,7 +21,7 @@ const Effect* effectOf(const void* effect)
     return static_cast<const Effect*>(static_cast<const ID3DXEffect*>(effect));
 }
 
-} // namespace
+}   // namespace
 
 void StandIn::enable()
 {
@@ -164,7 +166,7 @@ IDirect3DBaseTexture9* StandIn::effectTexture(ID3DXEffect* effect, const std::st
     return standIn ? standIn->texture(parameter) : nullptr;
 }
 
-} // namespace YarrimD3D9
+}   // namespace YarrimD3D9
 
 IDirect3D9* Direct3DCreate9(UINT sdkVersion)
 {

@@ -4,14 +4,16 @@
 #include <vector>
 
 #include "platform/direct3d9/D3D9Types.h"
-#include "platform/direct3d9/IDirect3DDevice9.h"
 #include "platform/direct3d9/ID3DXEffect.h"
+#include "platform/direct3d9/IDirect3DDevice9.h"
 #include "platform/direct3d9/TextureInfo.h"
 
-namespace YarrimD3D9 {
+namespace YarrimD3D9
+{
 
 // One graphics adapter of the stand-in machine.
-struct AdapterScript {
+struct AdapterScript
+{
     std::string description;
     // Every mode of the adapter, of any format, in enumeration order.
     std::vector<D3DDISPLAYMODE> modes;
@@ -22,13 +24,15 @@ struct AdapterScript {
 };
 
 // The outcome of one CreateDevice call.
-struct DeviceAttemptScript {
+struct DeviceAttemptScript
+{
     HRESULT result = S_OK;
     DWORD pixelShaderVersion = D3DPS_VERSION(3, 0);
 };
 
 // What one CreateDevice call was asked for, and what it answered.
-struct DeviceAttempt {
+struct DeviceAttempt
+{
     UINT adapter = 0;
     D3DDEVTYPE type = D3DDEVTYPE_HAL;
     HWND focusWindow = nullptr;
@@ -42,7 +46,8 @@ struct DeviceAttempt {
 // by enable() or by the environment variable YARRIM_D3D9_STANDIN=1.
 // YARRIM_D3D9_STANDIN_LOG=<file> appends every device's calls to that file
 // instead of keeping them in memory.
-class StandIn {
+class StandIn
+{
 public:
     static void enable();
     static void disable();
@@ -88,4 +93,4 @@ public:
     static IDirect3DBaseTexture9* effectTexture(ID3DXEffect* effect, const std::string& parameter);
 };
 
-} // namespace YarrimD3D9
+}   // namespace YarrimD3D9

@@ -1,9 +1,12 @@
 #include "platform/direct3d9/StateBlock.h"
 
-namespace YarrimD3D9 {
+namespace YarrimD3D9
+{
 
 StateBlock::StateBlock(std::shared_ptr<DeviceState> device, Bindings captured)
-    : ComObject<IDirect3DStateBlock9>("StateBlock"), device(std::move(device)), captured(std::move(captured))
+    : ComObject<IDirect3DStateBlock9>("StateBlock")
+    , device(std::move(device))
+    , captured(std::move(captured))
 {
 }
 
@@ -13,4 +16,4 @@ HRESULT StateBlock::Apply()
     return device->log.add("Apply " + label(), S_OK);
 }
 
-} // namespace YarrimD3D9
+}   // namespace YarrimD3D9

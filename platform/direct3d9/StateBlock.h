@@ -7,11 +7,13 @@
 #include "platform/direct3d9/DeviceState.h"
 #include "platform/direct3d9/IDirect3DStateBlock9.h"
 
-namespace YarrimD3D9 {
+namespace YarrimD3D9
+{
 
 // Bindings captured from a device or recorded on it; Apply sets them on
 // that device again.
-class StateBlock : public ComObject<IDirect3DStateBlock9> {
+class StateBlock : public ComObject<IDirect3DStateBlock9>
+{
 public:
     StateBlock(std::shared_ptr<DeviceState> device, Bindings captured);
 
@@ -22,4 +24,4 @@ private:
     Bindings captured;
 };
 
-} // namespace YarrimD3D9
+}   // namespace YarrimD3D9

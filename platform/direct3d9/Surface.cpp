@@ -2,10 +2,13 @@
 
 #include "platform/direct3d9/ObjectRegistry.h"
 
-namespace YarrimD3D9 {
+namespace YarrimD3D9
+{
 
 Surface::Surface(const D3DSURFACE_DESC& description, IUnknown* container)
-    : ComObject<IDirect3DSurface9>("Surface"), desc(description), container(container)
+    : ComObject<IDirect3DSurface9>("Surface")
+    , desc(description)
+    , container(container)
 {
 }
 
@@ -35,4 +38,4 @@ HRESULT Surface::GetDesc(D3DSURFACE_DESC* description)
     return S_OK;
 }
 
-} // namespace YarrimD3D9
+}   // namespace YarrimD3D9

@@ -3,12 +3,14 @@
 #include "platform/direct3d9/ComObject.h"
 #include "platform/direct3d9/IDirect3DSurface9.h"
 
-namespace YarrimD3D9 {
+namespace YarrimD3D9
+{
 
 // A surface of a size and format. A texture's level surface shares the
 // reference count of its texture, as Direct3D's surfaces do; a surface
 // without a container, such as a back buffer, counts for itself.
-class Surface : public ComObject<IDirect3DSurface9> {
+class Surface : public ComObject<IDirect3DSurface9>
+{
 public:
     Surface(const D3DSURFACE_DESC& description, IUnknown* container);
 
@@ -24,4 +26,4 @@ private:
     IUnknown* container;
 };
 
-} // namespace YarrimD3D9
+}   // namespace YarrimD3D9

@@ -6,10 +6,12 @@
 #include "platform/direct3d9/ComObject.h"
 #include "platform/direct3d9/ID3DXBuffer.h"
 
-namespace YarrimD3D9 {
+namespace YarrimD3D9
+{
 
 // A zero-terminated text handed out as a buffer.
-class TextBuffer : public ComObject<ID3DXBuffer> {
+class TextBuffer : public ComObject<ID3DXBuffer>
+{
 public:
     explicit TextBuffer(const std::string& text);
 
@@ -20,4 +22,4 @@ private:
     std::vector<char> bytes;
 };
 
-} // namespace YarrimD3D9
+}   // namespace YarrimD3D9

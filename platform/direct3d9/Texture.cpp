@@ -2,7 +2,8 @@
 
 #include "platform/direct3d9/MipChain.h"
 
-namespace YarrimD3D9 {
+namespace YarrimD3D9
+{
 
 Texture::Texture(UINT width, UINT height, UINT levels, DWORD usage, D3DFORMAT format, D3DPOOL pool)
     : ComObject<IDirect3DTexture9>("Texture")
@@ -15,7 +16,8 @@ Texture::Texture(UINT width, UINT height, UINT levels, DWORD usage, D3DFORMAT fo
     made.format = format;
     made.usage = usage;
     made.pool = pool;
-    for (UINT level = 0; level < made.levels; ++level) {
+    for (UINT level = 0; level < made.levels; ++level)
+    {
         D3DSURFACE_DESC description = {};
         description.Format = format;
         description.Type = D3DRTYPE_SURFACE;
@@ -41,4 +43,4 @@ TextureInfo Texture::info() const
     return made;
 }
 
-} // namespace YarrimD3D9
+}   // namespace YarrimD3D9

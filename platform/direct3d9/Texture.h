@@ -8,11 +8,13 @@
 #include "platform/direct3d9/Surface.h"
 #include "platform/direct3d9/TextureInfo.h"
 
-namespace YarrimD3D9 {
+namespace YarrimD3D9
+{
 
 // A 2D texture with one surface per mipmap level; levels 0 makes the
 // full chain.
-class Texture : public ComObject<IDirect3DTexture9>, public DescribedTexture {
+class Texture : public ComObject<IDirect3DTexture9>, public DescribedTexture
+{
 public:
     Texture(UINT width, UINT height, UINT levels, DWORD usage, D3DFORMAT format, D3DPOOL pool);
 
@@ -24,4 +26,4 @@ private:
     std::vector<std::unique_ptr<Surface>> surfaces;
 };
 
-} // namespace YarrimD3D9
+}   // namespace YarrimD3D9

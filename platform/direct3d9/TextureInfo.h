@@ -4,10 +4,12 @@
 
 #include "platform/direct3d9/D3D9Types.h"
 
-namespace YarrimD3D9 {
+namespace YarrimD3D9
+{
 
 // What a stand-in texture was made as.
-struct TextureInfo {
+struct TextureInfo
+{
     std::string kind;
     UINT width = 0;
     UINT height = 0;
@@ -19,7 +21,8 @@ struct TextureInfo {
 };
 
 // Implemented by the three texture kinds.
-class DescribedTexture {
+class DescribedTexture
+{
 public:
     virtual TextureInfo info() const = 0;
 
@@ -27,4 +30,4 @@ protected:
     ~DescribedTexture() = default;
 };
 
-} // namespace YarrimD3D9
+}   // namespace YarrimD3D9

@@ -32,8 +32,14 @@ constexpr HRESULT E_FAIL = static_cast<HRESULT>(0x80004005u);
 constexpr HRESULT E_INVALIDARG = static_cast<HRESULT>(0x80070057u);
 constexpr HRESULT E_OUTOFMEMORY = static_cast<HRESULT>(0x8007000Eu);
 
-inline bool FAILED(HRESULT result) { return result < 0; }
-inline bool SUCCEEDED(HRESULT result) { return result >= 0; }
+inline bool FAILED(HRESULT result)
+{
+    return result < 0;
+}
+inline bool SUCCEEDED(HRESULT result)
+{
+    return result >= 0;
+}
 
 // The calling thread's active window.
 HWND GetActiveWindow();

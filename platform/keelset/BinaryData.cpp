@@ -1,12 +1,20 @@
 #include "foundation/keel/BinaryData.h"
 
-namespace YarrimKeel {
-
-BinaryData::BinaryData() : content(nullptr), size(0) {}
-
-BinaryData::BinaryData(IBinaryData* other) : content(nullptr), size(0)
+namespace YarrimKeel
 {
-    if (other) {
+
+BinaryData::BinaryData()
+    : content(nullptr)
+    , size(0)
+{
+}
+
+BinaryData::BinaryData(IBinaryData* other)
+    : content(nullptr)
+    , size(0)
+{
+    if (other)
+    {
         content = other->getContentAsChar();
         size = other->getContentSize();
     }
@@ -14,12 +22,24 @@ BinaryData::BinaryData(IBinaryData* other) : content(nullptr), size(0)
 
 BinaryData::~BinaryData() {}
 
-char* BinaryData::getContentAsChar() { return static_cast<char*>(content); }
+char* BinaryData::getContentAsChar()
+{
+    return static_cast<char*>(content);
+}
 
-unsigned long BinaryData::getContentSize() { return size; }
+unsigned long BinaryData::getContentSize()
+{
+    return size;
+}
 
-void BinaryData::setContent(void* newContent) { content = newContent; }
+void BinaryData::setContent(void* newContent)
+{
+    content = newContent;
+}
 
-void BinaryData::setContentSize(unsigned long newSize) { size = newSize; }
+void BinaryData::setContentSize(unsigned long newSize)
+{
+    size = newSize;
+}
 
-} // namespace YarrimKeel
+}   // namespace YarrimKeel

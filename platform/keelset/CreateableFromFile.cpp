@@ -1,11 +1,15 @@
 #include "foundation/keel/CreateableFromFile.h"
 
-namespace YarrimKeel {
+namespace YarrimKeel
+{
 
 CreateableFromFile::CreateableFromFile() {}
 
 CreateableFromFile::~CreateableFromFile() {}
 
-void CreateableFromFile::useFile(std::string path) { file = path; }
+void CreateableFromFile::useFile(std::string path)
+{
+    file = path;
+}
 
-} // namespace YarrimKeel
+}   // namespace YarrimKeel

@@ -2,9 +2,14 @@
 
 #include <cstring>
 
-namespace YarrimKeel {
+namespace YarrimKeel
+{
 
-StringParser::StringParser() : text(nullptr), delimiter(" \t\r\n,") {}
+StringParser::StringParser()
+    : text(nullptr)
+    , delimiter(" \t\r\n,")
+{
+}
 
 template <typename T, typename Convert>
 void StringParser::readPieces(T* out, int* count, int capacity, Convert convert)
@@ -16,23 +21,21 @@ void StringParser::readPieces(T* out, int* count, int capacity, Convert convert)
         return;
     // strtok_r: same splitting as strtok without its hidden shared state.
     char* rest = nullptr;
-    for (char* piece = strtok_r(&(*text)[0], delimiter.c_str(), &rest);
-         piece && *count < capacity;
-         piece = strtok_r(nullptr, delimiter.c_str(), &rest)) {
+    for (char* piece = strtok_r(&(*text)[0], delimiter.c_str(), &rest); piece && *count < capacity;
+         piece = strtok_r(nullptr, delimiter.c_str(), &rest))
+    {
         out[(*count)++] = convert(piece);
     }
 }
 
 void StringParser::getShortArray(short* out, int* count, int capacity)
 {
-    readPieces(out, count, capacity,
-               [](const char* piece) { return static_cast<short>(std::atoi(piece)); });
+    readPieces(out, count, capacity, [](const char* piece) { return static_cast<short>(std::atoi(piece)); });
 }
 
 void StringParser::getFloatArray(float* out, int* count, int capacity)
 {
-    readPieces(out, count, capacity,
-               [](const char* piece) { return static_cast<float>(std::atof(piece)); });
+    readPieces(out, count, capacity, [](const char* piece) { return static_cast<float>(std::atof(piece)); });
 }
 
-} // namespace YarrimKeel
+}   // namespace YarrimKeel

@@ -2,7 +2,8 @@
 
 #include "platform/multithreading/ThreadingService.h"
 
-namespace YarrimMT {
+namespace YarrimMT
+{
 
 IMultithreading* Multithreading::getInstance()
 {
@@ -10,4 +11,4 @@ IMultithreading* Multithreading::getInstance()
     return &service;
 }
 
-} // namespace YarrimMT
+}   // namespace YarrimMT

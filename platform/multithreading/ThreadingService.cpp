@@ -3,17 +3,27 @@
 #include "foundation/keel/NotImplemented.h"
 #include "platform/multithreading/Worker.h"
 
-namespace YarrimMT {
+namespace YarrimMT
+{
 
 ThreadingService::ThreadingService() {}
 
 ThreadingService::~ThreadingService() {}
 
-IThread* ThreadingService::createThread() { YarrimKeel::throwNotImplemented(); }
+IThread* ThreadingService::createThread()
+{
+    YarrimKeel::throwNotImplemented();
+}
 
-IJobQueue* ThreadingService::createJobQueue() { YarrimKeel::throwNotImplemented(); }
+IJobQueue* ThreadingService::createJobQueue()
+{
+    YarrimKeel::throwNotImplemented();
+}
 
-ICriticalSection* ThreadingService::createCriticalSection() { YarrimKeel::throwNotImplemented(); }
+ICriticalSection* ThreadingService::createCriticalSection()
+{
+    YarrimKeel::throwNotImplemented();
+}
 
 IWorker* ThreadingService::getWorker()
 {
@@ -22,6 +32,9 @@ IWorker* ThreadingService::getWorker()
     return workers.back().get();
 }
 
-unsigned ThreadingService::getProcessorCount() { YarrimKeel::throwNotImplemented(); }
+unsigned ThreadingService::getProcessorCount()
+{
+    YarrimKeel::throwNotImplemented();
+}
 
-} // namespace YarrimMT
+}   // namespace YarrimMT

@@ -6,13 +6,15 @@
 
 #include "foundation/mt/IMultithreading.h"
 
-namespace YarrimMT {
+namespace YarrimMT
+{
 
 class Worker;
 
 // The service behind Multithreading::getInstance; it owns every worker it
 // hands out and releases them when it is destroyed.
-class ThreadingService : public IMultithreading {
+class ThreadingService : public IMultithreading
+{
 public:
     ThreadingService();
     ~ThreadingService() override;
@@ -30,4 +32,4 @@ private:
     std::vector<std::unique_ptr<Worker>> workers;
 };
 
-} // namespace YarrimMT
+}   // namespace YarrimMT

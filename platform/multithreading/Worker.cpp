@@ -1,10 +1,18 @@
 #include "platform/multithreading/Worker.h"
 
-namespace YarrimMT {
+namespace YarrimMT
+{
 
-Worker::Worker() : executing(false), stopping(false) {}
+Worker::Worker()
+    : executing(false)
+    , stopping(false)
+{
+}
 
-Worker::~Worker() { release(); }
+Worker::~Worker()
+{
+    release();
+}
 
 void Worker::run(ThreadParams* params)
 {
@@ -49,7 +57,8 @@ void Worker::release()
 void Worker::loop()
 {
     std::unique_lock<std::mutex> lock(mutex);
-    for (;;) {
+    for (;;)
+    {
         workArrived.wait(lock, [this] { return stopping || !pending.empty(); });
         // Stopping still lets every entry handed over so far run.
         if (pending.empty())
@@ -66,4 +75,4 @@ void Worker::loop()
     }
 }
 
-} // namespace YarrimMT
+}   // namespace YarrimMT

@@ -7,11 +7,13 @@
 
 #include "foundation/mt/IWorker.h"
 
-namespace YarrimMT {
+namespace YarrimMT
+{
 
 // One std::thread that runs the handed-over entries in order. The thread
 // starts with the first run after construction or release.
-class Worker : public IWorker {
+class Worker : public IWorker
+{
 public:
     Worker();
     ~Worker() override;
@@ -35,4 +37,4 @@ private:
     std::thread thread;
 };
 
-} // namespace YarrimMT
+}   // namespace YarrimMT

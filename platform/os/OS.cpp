@@ -4,15 +4,17 @@
 
 #include "platform/os/OperatingSystem.h"
 
-namespace YarrimOS {
+namespace YarrimOS
+{
 
-namespace {
+namespace
+{
 std::unique_ptr<OperatingSystem>& service()
 {
     static std::unique_ptr<OperatingSystem> instance;
     return instance;
 }
-} // namespace
+}   // namespace
 
 IOS* OS::getInterface()
 {
@@ -21,6 +23,9 @@ IOS* OS::getInterface()
     return service().get();
 }
 
-void OS::releaseInterface() { service().reset(); }
+void OS::releaseInterface()
+{
+    service().reset();
+}
 
-} // namespace YarrimOS
+}   // namespace YarrimOS

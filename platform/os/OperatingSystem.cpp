@@ -6,15 +6,22 @@
 #include "foundation/keel/NotImplemented.h"
 #include "platform/os/Window.h"
 
-namespace YarrimOS {
+namespace YarrimOS
+{
 
 OperatingSystem::OperatingSystem() {}
 
 OperatingSystem::~OperatingSystem() {}
 
-ICriticalSection* OperatingSystem::createCriticalSection() { YarrimKeel::throwNotImplemented(); }
+ICriticalSection* OperatingSystem::createCriticalSection()
+{
+    YarrimKeel::throwNotImplemented();
+}
 
-void OperatingSystem::releaseCriticalSection(ICriticalSection*) { YarrimKeel::throwNotImplemented(); }
+void OperatingSystem::releaseCriticalSection(ICriticalSection*)
+{
+    YarrimKeel::throwNotImplemented();
+}
 
 IWindow* OperatingSystem::getWindow()
 {
@@ -24,9 +31,15 @@ IWindow* OperatingSystem::getWindow()
     return window.get();
 }
 
-unsigned long OperatingSystem::getTickCount() { YarrimKeel::throwNotImplemented(); }
+unsigned long OperatingSystem::getTickCount()
+{
+    YarrimKeel::throwNotImplemented();
+}
 
-void OperatingSystem::sleep(unsigned long) { YarrimKeel::throwNotImplemented(); }
+void OperatingSystem::sleep(unsigned long)
+{
+    YarrimKeel::throwNotImplemented();
+}
 
 std::string OperatingSystem::getWorkingDirectory()
 {
@@ -35,4 +48,4 @@ std::string OperatingSystem::getWorkingDirectory()
     return error ? std::string() : cwd.string();
 }
 
-} // namespace YarrimOS
+}   // namespace YarrimOS

@@ -5,12 +5,14 @@
 
 #include "foundation/os/IOS.h"
 
-namespace YarrimOS {
+namespace YarrimOS
+{
 
 class Window;
 
 // The OS service behind OS::getInterface; it owns the window.
-class OperatingSystem : public IOS {
+class OperatingSystem : public IOS
+{
 public:
     OperatingSystem();
     ~OperatingSystem() override;
@@ -28,4 +30,4 @@ private:
     std::unique_ptr<Window> window;
 };
 
-} // namespace YarrimOS
+}   // namespace YarrimOS

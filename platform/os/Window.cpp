@@ -8,18 +8,23 @@
 #include "foundation/keel/NotImplemented.h"
 #include "platform/os/WindowPollCount.h"
 
-namespace YarrimOS {
+namespace YarrimOS
+{
 
-namespace {
+namespace
+{
 const int initialWidth = 1024;
 const int initialHeight = 768;
-} // namespace
+}   // namespace
 
-Window::Window() : window(nullptr), windowID(0)
+Window::Window()
+    : window(nullptr)
+    , windowID(0)
 {
     // The window holds its own reference on the video subsystem, so it works
     // whether or not SDL_Init ran before it; destroy gives it back.
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    {
         std::cout << "Cannot create the window: " << SDL_GetError() << std::endl;
         return;
     }
@@ -27,9 +32,10 @@ Window::Window() : window(nullptr), windowID(0)
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    window = SDL_CreateWindow("Yarrim", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              initialWidth, initialHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
-    if (!window) {
+    window = SDL_CreateWindow("Yarrim", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, initialWidth, initialHeight,
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+    if (!window)
+    {
         std::cout << "Cannot create the window: " << SDL_GetError() << std::endl;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return;
@@ -46,9 +52,15 @@ SDL_Window* Window::live()
     return window;
 }
 
-Window::~Window() { destroy(); }
+Window::~Window()
+{
+    destroy();
+}
 
-void Window::show() { YarrimKeel::throwNotImplemented(); }
+void Window::show()
+{
+    YarrimKeel::throwNotImplemented();
+}
 
 void Window::close()
 {
@@ -56,7 +68,10 @@ void Window::close()
         SDL_HideWindow(window);
 }
 
-SDL_Window* Window::getNativeWindow() { return live(); }
+SDL_Window* Window::getNativeWindow()
+{
+    return live();
+}
 
 void Window::destroy()
 {
@@ -71,7 +86,8 @@ bool Window::processEvents()
 {
     bool closeRequested = false;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    while (SDL_PollEvent(&event))
+    {
         if (event.type == SDL_QUIT)
             closeRequested = true;
         else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
@@ -84,7 +100,10 @@ bool Window::processEvents()
     return closeRequested || !live();
 }
 
-void Window::setTitle(std::string) { YarrimKeel::throwNotImplemented(); }
+void Window::setTitle(std::string)
+{
+    YarrimKeel::throwNotImplemented();
+}
 
 void Window::setSize(unsigned width, unsigned height)
 {
@@ -93,7 +112,10 @@ void Window::setSize(unsigned width, unsigned height)
     SDL_SetWindowSize(window, static_cast<int>(width), static_cast<int>(height));
 }
 
-void Window::setPosition(int, int) { YarrimKeel::throwNotImplemented(); }
+void Window::setPosition(int, int)
+{
+    YarrimKeel::throwNotImplemented();
+}
 
 unsigned Window::getWidth()
 {
@@ -113,4 +135,4 @@ unsigned Window::getHeight()
     return height > 0 ? static_cast<unsigned>(height) : 0;
 }
 
-} // namespace YarrimOS
+}   // namespace YarrimOS

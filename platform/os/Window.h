@@ -4,11 +4,13 @@
 
 #include "foundation/os/IWindow.h"
 
-namespace YarrimOS {
+namespace YarrimOS
+{
 
 // The SDL window of the OS service. The constructor makes it; see IWindow
 // for what a window that could not be made does.
-class Window : public IWindow {
+class Window : public IWindow
+{
 public:
     Window();
     ~Window() override;
@@ -33,4 +35,4 @@ private:
     unsigned windowID;
 };
 
-} // namespace YarrimOS
+}   // namespace YarrimOS

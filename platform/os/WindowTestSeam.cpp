@@ -5,13 +5,15 @@
 
 #include "platform/os/WindowPollCount.h"
 
-namespace YarrimOS {
+namespace YarrimOS
+{
 
-namespace {
+namespace
+{
 std::mutex seamMutex;
 int closeAtPoll = -1;
 int pollsSinceSeam = 0;
-} // namespace
+}   // namespace
 
 void closeWindowAfterPolls(int polls)
 {
@@ -30,4 +32,4 @@ bool countPollAndCheckClose()
     return pollsSinceSeam >= closeAtPoll;
 }
 
-} // namespace YarrimOS
+}   // namespace YarrimOS

@@ -1,15 +1,28 @@
 #include "foundation/tactor/Tactor.h"
 
-namespace YarrimTC {
+namespace YarrimTC
+{
 
-Tactor::Tactor() : running(false) {}
+Tactor::Tactor()
+    : running(false)
+{
+}
 
 Tactor::~Tactor() {}
 
-void Tactor::start() { running = true; }
+void Tactor::start()
+{
+    running = true;
+}
 
-void Tactor::stop() { running = false; }
+void Tactor::stop()
+{
+    running = false;
+}
 
-bool Tactor::isRunning() { return running; }
+bool Tactor::isRunning()
+{
+    return running;
+}
 
-} // namespace YarrimTC
+}   // namespace YarrimTC

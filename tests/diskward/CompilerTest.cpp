@@ -7,9 +7,11 @@
 
 using YarrimDiskward::Compiler;
 
-namespace {
+namespace
+{
 
-class EchoCompiler : public Compiler {
+class EchoCompiler : public Compiler
+{
 public:
     void compile() override { compiled = input; }
     void saveOutputfile() override {}
@@ -44,4 +46,4 @@ TEST(CompilerTest, MissingInputLeavesTheInputEmpty)
     EXPECT_EQ(compiler.loaded(), "");
 }
 
-} // namespace
+}   // namespace

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -18,24 +18,29 @@
 using YarrimDiskward::FileHandler;
 using YarrimKeel::IBinaryData;
 
-namespace {
+namespace
+{
 
 typedef FileHandler::AsyncHandlerParams Job;
 
-Job* job(void* handle) { return static_cast<Job*>(handle); }
+Job* job(void* handle)
+{
+    return static_cast<Job*>(handle);
+}
 
 // What the callbacks received, copied out of the shared asynchronous buffer.
-struct Deliveries {
+struct Deliveries
+{
     std::vector<std::string> contents;
 
     static void record(void* owner, IBinaryData* data)
     {
-        static_cast<Deliveries*>(owner)->contents.emplace_back(data->getContentAsChar(),
-                                                               data->getContentSize());
+        static_cast<Deliveries*>(owner)->contents.emplace_back(data->getContentAsChar(), data->getContentSize());
     }
 };
 
-class FileHandlerAsyncTest : public testing::Test {
+class FileHandlerAsyncTest : public testing::Test
+{
 protected:
     static void SetUpTestSuite() { FileHandler::getInstance(); }
 
@@ -52,7 +57,8 @@ protected:
     bool pumpUntil(const std::function<bool()>& done)
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
+        while (!done())
+        {
             if (std::chrono::steady_clock::now() > deadline)
                 return false;
             handler.update();
@@ -64,7 +70,8 @@ protected:
     // Leaves a few quiet updates for anything that should not come.
     void pumpSome()
     {
-        for (int i = 0; i < 50; ++i) {
+        for (int i = 0; i < 50; ++i)
+        {
             handler.update();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -84,12 +91,14 @@ TEST_F(FileHandlerAsyncTest, SecondJobStartsInTheUpdateThatDeliversTheFirst)
     ASSERT_NE(b, nullptr);
 
     handler.update();
-    ASSERT_TRUE(pumpUntil([&] {
-        if (!got.contents.empty())
-            return true;
-        EXPECT_EQ(job(b)->params.state, FileHandler::Queued) << "b started before a was delivered";
-        return false;
-    }));
+    ASSERT_TRUE(pumpUntil(
+        [&]
+        {
+            if (!got.contents.empty())
+                return true;
+            EXPECT_EQ(job(b)->params.state, FileHandler::Queued) << "b started before a was delivered";
+            return false;
+        }));
     EXPECT_NE(job(b)->params.state, FileHandler::Queued);
     ASSERT_TRUE(pumpUntil([&] { return got.contents.size() == 2; }));
     EXPECT_TRUE(got.contents[0] == bytesA);
@@ -109,7 +118,8 @@ TEST_F(FileHandlerAsyncTest, UpdateReportsTheProgressOfTheRunningLoad)
     testing::internal::CaptureStdout();
     handler.update();
     std::istringstream out(testing::internal::GetCapturedStdout());
-    if (got.contents.empty()) {
+    if (got.contents.empty())
+    {
         const std::string prefix = "loading file " + path + " ";
         std::vector<std::string> reports;
         for (std::string line; std::getline(out, line);)
@@ -131,8 +141,7 @@ TEST_F(FileHandlerAsyncTest, FailedAndCancelledJobsAreDroppedWithoutCallback)
 {
     const std::string gone = folder.write("gone.txt", "gone");
     void* failing = handler.loadAsync(&got, gone, Deliveries::record);
-    void* cancelled = handler.loadAsync(&got, folder.write("cancelled.txt", "cancelled"),
-                                        Deliveries::record);
+    void* cancelled = handler.loadAsync(&got, folder.write("cancelled.txt", "cancelled"), Deliveries::record);
     ASSERT_NE(handler.loadAsync(&got, folder.write("kept.txt", "kept"), Deliveries::record), nullptr);
     ASSERT_NE(failing, nullptr);
     ASSERT_NE(cancelled, nullptr);
@@ -148,7 +157,8 @@ TEST_F(FileHandlerAsyncTest, FailedAndCancelledJobsAreDroppedWithoutCallback)
 
 // Holds the lock of the standard output stream, so a thread that prints
 // waits until it is let go.
-class StdoutLock {
+class StdoutLock
+{
 public:
     StdoutLock() { flockfile(stdout); }
     ~StdoutLock() { funlockfile(stdout); }
@@ -158,8 +168,8 @@ public:
 
 TEST_F(FileHandlerAsyncTest, JobCancelledWhileRunningHoldsBackTheQueueUntilItsWorkerStops)
 {
-    void* running = handler.loadAsync(&got, folder.write("big.bin", patternBytes(16 * 1024 * 1024)),
-                                      Deliveries::record);
+    void* running =
+        handler.loadAsync(&got, folder.write("big.bin", patternBytes(16 * 1024 * 1024)), Deliveries::record);
     ASSERT_NE(running, nullptr);
     void* next = handler.loadAsync(&got, folder.write("b.txt", "bbb"), Deliveries::record);
     ASSERT_NE(next, nullptr);
@@ -176,7 +186,8 @@ TEST_F(FileHandlerAsyncTest, JobCancelledWhileRunningHoldsBackTheQueueUntilItsWo
         const bool parked = job(running)->params.state == FileHandler::Running;
         handler.cancelJob(running);
         handler.update();
-        if (parked) {
+        if (parked)
+        {
             EXPECT_EQ(job(next)->params.state, FileHandler::Queued);
         }
         // Its record must not be handed to a new job while the worker holds it.
@@ -193,8 +204,7 @@ TEST_F(FileHandlerAsyncTest, CancelledLoadStopsAfterItsFirstChunk)
     // chunk still reads that chunk, then stops.
     const std::string earlier = patternBytes(250, 3);
     const std::string later = patternBytes(250, 4);
-    ASSERT_NE(handler.loadAsync(&got, folder.write("earlier.bin", earlier), Deliveries::record),
-              nullptr);
+    ASSERT_NE(handler.loadAsync(&got, folder.write("earlier.bin", earlier), Deliveries::record), nullptr);
     ASSERT_TRUE(pumpUntil([&] { return !got.contents.empty(); }));
 
     void* cancelled = handler.loadAsync(&got, folder.write("later.bin", later), Deliveries::record);
@@ -299,4 +309,4 @@ TEST(FileHandlerShutdownDeathTest, EndsCleanlyWhileAJobRunsAndAnotherWaits)
         testing::ExitedWithCode(0), "");
 }
 
-} // namespace
+}   // namespace

@@ -9,19 +9,21 @@
 #include <string>
 
 #include "diskward/FileHandler.h"
+#include "foundation/keel/BinaryData.h"
 #include "tests/TempFolder.h"
 #include "tests/diskward/PatternBytes.h"
-#include "foundation/keel/BinaryData.h"
 
 using YarrimDiskward::FileHandler;
 using YarrimKeel::BinaryData;
 using YarrimKeel::IBinaryData;
 
-namespace {
+namespace
+{
 
 const std::size_t MiB = 1024 * 1024;
 
-class FileHandlerTest : public testing::Test {
+class FileHandlerTest : public testing::Test
+{
 protected:
     // The handler's first use prints its set-up lines; keep them out of the
     // captured output of the tests.
@@ -42,7 +44,8 @@ IBinaryData* const untouched = reinterpret_cast<IBinaryData*>(0x1);
 TEST_F(FileHandlerTest, AnythingButAReadableRegularFileIsReportedMissing)
 {
     std::filesystem::create_directory(folder.path("folder"));
-    for (const std::string& path : {folder.path("missing.xml"), folder.path("folder")}) {
+    for (const std::string& path : {folder.path("missing.xml"), folder.path("folder")})
+    {
         SCOPED_TRACE(path);
         EXPECT_FALSE(handler.fileExists(path));
         IBinaryData* data = untouched;
@@ -59,9 +62,9 @@ TEST_F(FileHandlerTest, LoadsEveryByteWhateverTheChunking)
 {
     // Sizes around the chunk boundaries (size / 100, at least 1), up to the
     // full buffer.
-    for (std::size_t size : {std::size_t(0), std::size_t(1), std::size_t(2), std::size_t(99),
-                             std::size_t(100), std::size_t(101), std::size_t(199),
-                             std::size_t(250), MiB + 3, 16 * MiB}) {
+    for (std::size_t size : {std::size_t(0), std::size_t(1), std::size_t(2), std::size_t(99), std::size_t(100),
+                             std::size_t(101), std::size_t(199), std::size_t(250), MiB + 3, 16 * MiB})
+    {
         SCOPED_TRACE(size);
         const std::string bytes = patternBytes(size);
         const std::string path = folder.write("file.bin", bytes);
@@ -85,8 +88,7 @@ TEST_F(FileHandlerTest, UnreadableFileReportsTheStreamFailure)
     testing::internal::CaptureStdout();
     EXPECT_FALSE(handler.load(path, data));
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out.rfind(loadingLine(path) + "Caught an ios_base::failure.\nExplanatory string: ", 0), 0u)
-        << out;
+    EXPECT_EQ(out.rfind(loadingLine(path) + "Caught an ios_base::failure.\nExplanatory string: ", 0), 0u) << out;
     const std::string last = "\nException opening/reading file" + path + "\n";
     ASSERT_GE(out.size(), last.size());
     EXPECT_EQ(out.substr(out.size() - last.size()), last) << out;
@@ -94,15 +96,20 @@ TEST_F(FileHandlerTest, UnreadableFileReportsTheStreamFailure)
     EXPECT_EQ(data, untouched);
 }
 
-struct Oversize {
+struct Oversize
+{
     unsigned long long size;
     const char* megabytes;
 };
 
-void PrintTo(const Oversize& oversize, std::ostream* out) { *out << oversize.size << " bytes"; }
+void PrintTo(const Oversize& oversize, std::ostream* out)
+{
+    *out << oversize.size << " bytes";
+}
 
-class FileHandlerOversizeTest : public FileHandlerTest,
-                                public testing::WithParamInterface<Oversize> {};
+class FileHandlerOversizeTest : public FileHandlerTest, public testing::WithParamInterface<Oversize>
+{
+};
 
 TEST_P(FileHandlerOversizeTest, IsRefusedAndLeavesTheBufferAlone)
 {
@@ -122,18 +129,16 @@ TEST_P(FileHandlerOversizeTest, IsRefusedAndLeavesTheBufferAlone)
     IBinaryData* data = untouched;
     testing::internal::CaptureStdout();
     EXPECT_FALSE(handler.load(path, data));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              loadingLine(path) + "FileHandler: Cannot increase LoadBuffer! Cannot Load file " +
-                  path + " with " + GetParam().megabytes + " MB in size\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), loadingLine(path) +
+                                                          "FileHandler: Cannot increase LoadBuffer! Cannot Load file " +
+                                                          path + " with " + GetParam().megabytes + " MB in size\n");
     EXPECT_EQ(data, untouched);
-    EXPECT_EQ(std::string(earlierData->getContentAsChar(), earlierData->getContentSize()),
-              "earlier bytes");
+    EXPECT_EQ(std::string(earlierData->getContentAsChar(), earlierData->getContentSize()), "earlier bytes");
 }
 
 // 4 GiB and more must not wrap to a small size and load.
 INSTANTIATE_TEST_SUITE_P(Sizes, FileHandlerOversizeTest,
-                         testing::Values(Oversize{16 * MiB + 1, "16"},
-                                         Oversize{4096ull * MiB, "4096"},
+                         testing::Values(Oversize{16 * MiB + 1, "16"}, Oversize{4096ull * MiB, "4096"},
                                          Oversize{4096ull * MiB + 5, "4096"}));
 
 TEST_F(FileHandlerTest, LoadsShareTheOneSynchronousBuffer)
@@ -154,7 +159,8 @@ TEST_F(FileHandlerTest, LoadsShareTheOneSynchronousBuffer)
 
 TEST_F(FileHandlerTest, LoadStringAppendsOneNul)
 {
-    for (const std::string& bytes : {std::string("hello"), std::string()}) {
+    for (const std::string& bytes : {std::string("hello"), std::string()})
+    {
         SCOPED_TRACE(bytes.size());
         const std::string path = folder.write("text.txt", bytes);
         std::unique_ptr<char[]> text(FileHandler::loadString(path));
@@ -166,15 +172,16 @@ TEST_F(FileHandlerTest, LoadStringAppendsOneNul)
 
 TEST_F(FileHandlerTest, ExtendFilenamePutsTheSuffixBeforeTheExtension)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         const char* extended;
     };
-    for (const Case& c : {Case{"stone.png", "stone_x.png"}, Case{"a.b.png", "a.b_x.png"},
-                          Case{"models/box.xml", "models/box_x.xml"},
-                          Case{"noextension", "noextension_x"},
-                          Case{"models.v2/box", "models.v2/box_x"},
-                          Case{"models.v2\\box", "models.v2\\box_x"}, Case{"", "_x"}}) {
+    for (const Case& c :
+         {Case{"stone.png", "stone_x.png"}, Case{"a.b.png", "a.b_x.png"}, Case{"models/box.xml", "models/box_x.xml"},
+          Case{"noextension", "noextension_x"}, Case{"models.v2/box", "models.v2/box_x"},
+          Case{"models.v2\\box", "models.v2\\box_x"}, Case{"", "_x"}})
+    {
         EXPECT_EQ(handler.extendFilename(c.name, "_x"), c.extended) << c.name;
     }
 }
@@ -217,8 +224,11 @@ TEST_F(FileHandlerTest, SaveIntoAMissingFolderReportsTheStreamFailure)
     testing::internal::CaptureStdout();
     EXPECT_FALSE(handler.save(path, data));
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out.rfind("FileHandler saving file " + path + "\nCaught an ios_base::failure.\n"
-                        "Explanatory string: ", 0), 0u)
+    EXPECT_EQ(out.rfind("FileHandler saving file " + path +
+                            "\nCaught an ios_base::failure.\n"
+                            "Explanatory string: ",
+                        0),
+              0u)
         << out;
     const std::string last = "\nException opening/saving file" + path + "\n";
     ASSERT_GE(out.size(), last.size());
@@ -244,4 +254,4 @@ TEST(FileHandlerFirstUseDeathTest, PrintsTheQueueSetUpBeforeAnythingElse)
         testing::ExitedWithCode(0), "");
 }
 
-} // namespace
+}   // namespace

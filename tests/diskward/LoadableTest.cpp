@@ -15,9 +15,11 @@ using YarrimDiskward::FileHandler;
 using YarrimDiskward::Loadable;
 using YarrimKeel::IBinaryData;
 
-namespace {
+namespace
+{
 
-class LoadedThing : public Loadable {
+class LoadedThing : public Loadable
+{
 public:
     ~LoadedThing() override { delete data; }
     void loadContent() override {}
@@ -25,8 +27,7 @@ public:
 
     static void deliver(void* owner, IBinaryData* data)
     {
-        static_cast<std::vector<std::string>*>(owner)->emplace_back(data->getContentAsChar(),
-                                                                    data->getContentSize());
+        static_cast<std::vector<std::string>*>(owner)->emplace_back(data->getContentAsChar(), data->getContentSize());
     }
 };
 
@@ -51,8 +52,7 @@ TEST(LoadableTest, QueuesLoadsOnTheHandlerAndCancelsThem)
     TempFolder folder;
     LoadedThing thing;
     std::vector<std::string> delivered;
-    void* dropped = thing.loadAsync(&delivered, folder.write("dropped.txt", "dropped"),
-                                    LoadedThing::deliver);
+    void* dropped = thing.loadAsync(&delivered, folder.write("dropped.txt", "dropped"), LoadedThing::deliver);
     void* kept = thing.loadAsync(&delivered, folder.write("kept.txt", "kept"), LoadedThing::deliver);
     ASSERT_NE(dropped, nullptr);
     ASSERT_NE(kept, nullptr);
@@ -61,7 +61,8 @@ TEST(LoadableTest, QueuesLoadsOnTheHandlerAndCancelsThem)
 
     testing::internal::CaptureStdout();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (delivered.empty() && std::chrono::steady_clock::now() < deadline) {
+    while (delivered.empty() && std::chrono::steady_clock::now() < deadline)
+    {
         FileHandler::getInstance().update();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -79,4 +80,4 @@ TEST(FileTest, StaysAbstract)
     EXPECT_TRUE((std::is_base_of<YarrimDiskward::Saveable, YarrimDiskward::File>::value));
 }
 
-} // namespace
+}   // namespace

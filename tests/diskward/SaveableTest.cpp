@@ -6,16 +6,18 @@
 
 #include "diskward/FileHandler.h"
 #include "diskward/Saveable.h"
-#include "tests/TempFolder.h"
 #include "foundation/keel/BinaryData.h"
+#include "tests/TempFolder.h"
 
 using YarrimDiskward::FileHandler;
 using YarrimDiskward::Saveable;
 using YarrimKeel::BinaryData;
 
-namespace {
+namespace
+{
 
-class SavedThing : public Saveable {
+class SavedThing : public Saveable
+{
 public:
     void saveContent() override {}
     void use(YarrimKeel::IBinaryData* content) { data = content; }
@@ -52,8 +54,7 @@ TEST(SaveableTest, QueuesSavesOnTheHandlerAndCancelsThem)
     EXPECT_EQ(static_cast<FileHandler::AsyncHandlerParams*>(handle)->params.state, FileHandler::Queued);
 
     thing.cancelSave(handle);
-    EXPECT_EQ(static_cast<FileHandler::AsyncHandlerParams*>(handle)->params.state,
-              FileHandler::CancelRequested);
+    EXPECT_EQ(static_cast<FileHandler::AsyncHandlerParams*>(handle)->params.state, FileHandler::CancelRequested);
     // A queued job that was cancelled is dropped at once, without running.
     testing::internal::CaptureStdout();
     FileHandler::getInstance().update();
@@ -62,4 +63,4 @@ TEST(SaveableTest, QueuesSavesOnTheHandlerAndCancelsThem)
     EXPECT_FALSE(std::filesystem::exists(folder.path("queued.bin")));
 }
 
-} // namespace
+}   // namespace

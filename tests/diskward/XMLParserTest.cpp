@@ -3,16 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "tests/TempFolder.h"
 #include "diskward/XMLParser.h"
+#include "tests/TempFolder.h"
 
 using YarrimDiskward::XMLParser;
 
-namespace {
+namespace
+{
 
 // Writes down the walk: "a" for an element, "'text'" for a data node,
 // "child" and "parent:a" for the hooks.
-class RecordingParser : public XMLParser {
+class RecordingParser : public XMLParser
+{
 public:
     std::vector<std::string> events;
 
@@ -25,10 +27,7 @@ protected:
             events.push_back(node->name());
     }
     void goChild() override { events.push_back("child"); }
-    void goParent(rapidxml::xml_node<char>* node) override
-    {
-        events.push_back("parent:" + std::string(node->name()));
-    }
+    void goParent(rapidxml::xml_node<char>* node) override { events.push_back("parent:" + std::string(node->name())); }
 };
 
 std::vector<std::string> walkOf(std::string xml)
@@ -43,7 +42,8 @@ typedef std::vector<std::string> Events;
 
 TEST(XMLParserTest, WalksEveryNodeInDocumentOrder)
 {
-    struct Case {
+    struct Case
+    {
         const char* xml;
         Events events;
     };
@@ -51,8 +51,7 @@ TEST(XMLParserTest, WalksEveryNodeInDocumentOrder)
         {"<a><b/>some text<c/></a>", {"a", "child", "b", "'some text'", "c", "parent:a"}},
         {"<a><x/></a><b/>", {"a", "child", "x", "parent:a", "b"}},
         {"<a><b><c/></b><d/></a>", {"a", "child", "b", "child", "c", "parent:b", "d", "parent:a"}},
-        {"<a><b><c/></b></a><e/>",
-         {"a", "child", "b", "child", "c", "parent:b", "parent:a", "e"}},
+        {"<a><b><c/></b></a><e/>", {"a", "child", "b", "child", "c", "parent:b", "parent:a", "e"}},
         {"<a>\n  <b/>\n</a>", {"a", "child", "b", "parent:a"}},
         {"<a>x &amp; y</a>", {"a", "child", "'x & y'", "parent:a"}},
         {"<?xml version=\"1.0\"?>\n<!-- note --><!DOCTYPE a><a/><?pi x?>", {"a"}},
@@ -109,11 +108,10 @@ TEST(XMLParserTest, MissingFileReportsTheLoaderAndWalksNothing)
     parser.loadXMLFile();
     parser.parse();
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("FileHandler loading file " + path + "\nFileHandler: File does not exist: " +
-                       path + "\n"),
+    EXPECT_NE(out.find("FileHandler loading file " + path + "\nFileHandler: File does not exist: " + path + "\n"),
               std::string::npos)
         << out;
     EXPECT_TRUE(parser.events.empty());
 }
 
-} // namespace
+}   // namespace

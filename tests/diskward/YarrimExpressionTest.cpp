@@ -6,9 +6,11 @@
 
 using YarrimDiskward::YarrimExpression;
 
-namespace {
+namespace
+{
 
-class SeenExpression : public YarrimExpression {
+class SeenExpression : public YarrimExpression
+{
 public:
     const std::string& stored() const { return text; }
 };
@@ -28,4 +30,4 @@ TEST(YarrimExpressionTest, KeepsItsTextAndAnswersEveryQueryEmpty)
     EXPECT_EQ(copy.stored(), "a = b\t+ c\n");
 }
 
-} // namespace
+}   // namespace

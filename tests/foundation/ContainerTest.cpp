@@ -6,15 +6,17 @@
 #include <type_traits>
 #include <vector>
 
+using testing::internal::CaptureStdout;
+using testing::internal::GetCapturedStdout;
 using YarrimCollections::Container;
 using YarrimCollections::IContainer;
 using YarrimCollections::IList;
-using testing::internal::CaptureStdout;
-using testing::internal::GetCapturedStdout;
 
-namespace {
+namespace
+{
 
-struct Resource {
+struct Resource
+{
     Resource() { ++alive; }
     ~Resource() { --alive; }
     int id = 0;
@@ -22,16 +24,20 @@ struct Resource {
 };
 int Resource::alive = 0;
 
-std::vector<Resource*> orderOf(IContainer<Resource>& container) {
+std::vector<Resource*> orderOf(IContainer<Resource>& container)
+{
     std::vector<Resource*> order;
-    container.traverse(&order, [](void* c, Resource* r) {
-        static_cast<std::vector<Resource*>*>(c)->push_back(r);
-        return true;
-    });
+    container.traverse(&order,
+                       [](void* c, Resource* r)
+                       {
+                           static_cast<std::vector<Resource*>*>(c)->push_back(r);
+                           return true;
+                       });
     return order;
 }
 
-TEST(Container, IsSetUpByItsConstructorWithoutMessages) {
+TEST(Container, IsSetUpByItsConstructorWithoutMessages)
+{
     CaptureStdout();
     Container<Resource> container;
     EXPECT_EQ(GetCapturedStdout(), "");
@@ -39,7 +45,8 @@ TEST(Container, IsSetUpByItsConstructorWithoutMessages) {
     EXPECT_EQ(container.count(), 0);
 }
 
-TEST(Container, SetupOverridesPoolAndOrderAndEmptiesIt) {
+TEST(Container, SetupOverridesPoolAndOrderAndEmptiesIt)
+{
     Container<Resource> container;
     container.append();
     container.append();
@@ -57,7 +64,8 @@ TEST(Container, SetupOverridesPoolAndOrderAndEmptiesIt) {
     EXPECT_EQ(container.count(), 256);
 }
 
-TEST(Container, DefaultPoolHolds1280Objects) {
+TEST(Container, DefaultPoolHolds1280Objects)
+{
     Container<int> container;
     for (int i = 0; i < 1280; ++i)
         ASSERT_NE(container.append(), nullptr) << i;
@@ -68,7 +76,8 @@ TEST(Container, DefaultPoolHolds1280Objects) {
     EXPECT_EQ(container.count(), 1280);
 }
 
-TEST(Container, RemovedObjectIsHandedOutAgainUnchangedAtTheEnd) {
+TEST(Container, RemovedObjectIsHandedOutAgainUnchangedAtTheEnd)
+{
     Container<Resource> container;
     Resource* a = container.append();
     Resource* b = container.append();
@@ -82,7 +91,8 @@ TEST(Container, RemovedObjectIsHandedOutAgainUnchangedAtTheEnd) {
     EXPECT_EQ(orderOf(container), (std::vector<Resource*>{a, c, b}));
 }
 
-TEST(Container, AddsAtEitherEndAndByIndex) {
+TEST(Container, AddsAtEitherEndAndByIndex)
+{
     Container<Resource> container;
     Resource* a = container.append();
     Resource* b = container.prepend();
@@ -95,7 +105,8 @@ TEST(Container, AddsAtEitherEndAndByIndex) {
     EXPECT_EQ(container.contains(c), 1);
 }
 
-TEST(Container, InsertPastTheEndTakesNoObject) {
+TEST(Container, InsertPastTheEndTakesNoObject)
+{
     Container<Resource> container;
     container.setup(1, 1.0f);
     container.append();
@@ -107,7 +118,8 @@ TEST(Container, InsertPastTheEndTakesNoObject) {
     EXPECT_EQ(container.count(), 128);
 }
 
-TEST(Container, RemovingFromAnEmptyContainerOnlyReports) {
+TEST(Container, RemovingFromAnEmptyContainerOnlyReports)
+{
     Container<Resource> container;
     const std::string nullLines = "pElement==NULL\ncannot delete pElement -> not found\n";
     CaptureStdout();
@@ -118,7 +130,8 @@ TEST(Container, RemovingFromAnEmptyContainerOnlyReports) {
     EXPECT_EQ(container.count(), 0);
 }
 
-TEST(Container, RemovingAForeignObjectReportsAndKeepsTheRest) {
+TEST(Container, RemovingAForeignObjectReportsAndKeepsTheRest)
+{
     Container<Resource> container;
     Resource* kept = container.append();
     Resource foreign;
@@ -128,7 +141,8 @@ TEST(Container, RemovingAForeignObjectReportsAndKeepsTheRest) {
     EXPECT_EQ(orderOf(container), std::vector<Resource*>{kept});
 }
 
-TEST(Container, RemoveEndsAndIndexGiveObjectsBack) {
+TEST(Container, RemoveEndsAndIndexGiveObjectsBack)
+{
     Container<Resource> container;
     container.setup(1, 1.0f);
     std::vector<Resource*> added;
@@ -144,7 +158,8 @@ TEST(Container, RemoveEndsAndIndexGiveObjectsBack) {
         ASSERT_NE(container.append(), nullptr) << i;
 }
 
-TEST(Container, ClearKeepsFirstBlockObjectsAndDestructionFreesAll) {
+TEST(Container, ClearKeepsFirstBlockObjectsAndDestructionFreesAll)
+{
     const int aliveAtStart = Resource::alive;
     {
         Container<Resource> container;
@@ -161,7 +176,8 @@ TEST(Container, ClearKeepsFirstBlockObjectsAndDestructionFreesAll) {
     EXPECT_EQ(Resource::alive, aliveAtStart);
 }
 
-TEST(Container, OrderCanBeSortedAndMovedWithoutMovingObjects) {
+TEST(Container, OrderCanBeSortedAndMovedWithoutMovingObjects)
+{
     Container<Resource> container;
     Resource* first = container.append();
     first->id = 3;
@@ -180,22 +196,26 @@ TEST(Container, OrderCanBeSortedAndMovedWithoutMovingObjects) {
     EXPECT_EQ(order->first(), third);
 }
 
-TEST(Container, TraverseStopsAtTheFirstFalse) {
+TEST(Container, TraverseStopsAtTheFirstFalse)
+{
     Container<Resource> container;
     for (int i = 0; i < 4; ++i)
         container.append()->id = i;
     int visits = 0;
-    EXPECT_FALSE(container.traverse(&visits, [](void* c, Resource* r) {
-        ++*static_cast<int*>(c);
-        return r->id < 1;
-    }));
+    EXPECT_FALSE(container.traverse(&visits,
+                                    [](void* c, Resource* r)
+                                    {
+                                        ++*static_cast<int*>(c);
+                                        return r->id < 1;
+                                    }));
     EXPECT_EQ(visits, 2);
 }
 
-TEST(Container, CannotBeCopied) {
+TEST(Container, CannotBeCopied)
+{
     // A copy would share the pool and destroy its objects twice.
     EXPECT_FALSE(std::is_copy_constructible<Container<int>>::value);
     EXPECT_FALSE(std::is_copy_assignable<Container<int>>::value);
 }
 
-}  // namespace
+}   // namespace

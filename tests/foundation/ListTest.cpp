@@ -5,21 +5,24 @@
 #include <string>
 #include <vector>
 
-using YarrimCollections::IList;
-using YarrimCollections::List;
 using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStdout;
+using YarrimCollections::IList;
+using YarrimCollections::List;
 
-namespace {
+namespace
+{
 
-bool collect(void* context, int* element) {
+bool collect(void* context, int* element)
+{
     static_cast<std::vector<int*>*>(context)->push_back(element);
     return true;
 }
 
 // The elements walking forward; also checks that positional access, which
 // walks back from the last item for the upper half, sees the same chain.
-std::vector<int*> elementsOf(List<int>& list) {
+std::vector<int*> elementsOf(List<int>& list)
+{
     std::vector<int*> forward;
     list.traverse(&forward, collect);
     EXPECT_EQ(static_cast<int>(forward.size()), list.count());
@@ -31,17 +34,20 @@ std::vector<int*> elementsOf(List<int>& list) {
 }
 
 // The addresses of values[i] for the given indices, in order.
-std::vector<int*> pointersInto(int* values, const std::vector<int>& indices) {
+std::vector<int*> pointersInto(int* values, const std::vector<int>& indices)
+{
     std::vector<int*> result;
     for (int i : indices)
         result.push_back(&values[i]);
     return result;
 }
 
-class ListTest : public testing::Test {
+class ListTest : public testing::Test
+{
 protected:
     // Builds a list of the values' objects in the given order.
-    void build(List<int>& list, std::initializer_list<int> indices) {
+    void build(List<int>& list, std::initializer_list<int> indices)
+    {
         for (int i : indices)
             list.append(&v[i]);
     }
@@ -51,7 +57,8 @@ protected:
     List<int> list;
 };
 
-TEST_F(ListTest, EmptyListAnswersNullAndMinusTwo) {
+TEST_F(ListTest, EmptyListAnswersNullAndMinusTwo)
+{
     EXPECT_EQ(list.first(), nullptr);
     EXPECT_EQ(list.last(), nullptr);
     EXPECT_EQ(list.getAt(0), nullptr);
@@ -64,15 +71,19 @@ TEST_F(ListTest, EmptyListAnswersNullAndMinusTwo) {
     EXPECT_EQ(list.count(), 0);
 
     bool called = false;
-    EXPECT_TRUE(list.traverse(&called, [](void* c, int*) {
-        *static_cast<bool*>(c) = true;
-        return false;
-    }));
+    EXPECT_TRUE(list.traverse(&called,
+                              [](void* c, int*)
+                              {
+                                  *static_cast<bool*>(c) = true;
+                                  return false;
+                              }));
     EXPECT_FALSE(called);
 }
 
-TEST_F(ListTest, PositionalAccessReachesEveryIndexFromEitherEnd) {
-    for (int size : {1, 2, 5, 6, 9}) {
+TEST_F(ListTest, PositionalAccessReachesEveryIndexFromEitherEnd)
+{
+    for (int size : {1, 2, 5, 6, 9})
+    {
         List<int> l;
         for (int i = 0; i < size; ++i)
             l.append(&v[i]);
@@ -84,15 +95,17 @@ TEST_F(ListTest, PositionalAccessReachesEveryIndexFromEitherEnd) {
     }
 }
 
-TEST_F(ListTest, InsertByIndex) {
-    struct Case {
+TEST_F(ListTest, InsertByIndex)
+{
+    struct Case
+    {
         int index;
         std::vector<int> order;
     } cases[] = {
-        {0, {9, 0, 1, 2}}, {1, {0, 9, 1, 2}}, {2, {0, 1, 9, 2}},
-        {3, {0, 1, 2, 9}}, {4, {0, 1, 2}},    {-1, {9, 0, 1, 2}},
+        {0, {9, 0, 1, 2}}, {1, {0, 9, 1, 2}}, {2, {0, 1, 9, 2}}, {3, {0, 1, 2, 9}}, {4, {0, 1, 2}}, {-1, {9, 0, 1, 2}},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         List<int> l;
         build(l, {0, 1, 2});
         l.insert(&v[9], c.index);
@@ -100,12 +113,14 @@ TEST_F(ListTest, InsertByIndex) {
     }
 }
 
-TEST_F(ListTest, InsertWithNegativeIndexOnEmptyListPrepends) {
+TEST_F(ListTest, InsertWithNegativeIndexOnEmptyListPrepends)
+{
     list.insert(&v[4], -1);
     EXPECT_EQ(elementsOf(list), ptrs({4}));
 }
 
-TEST_F(ListTest, RemoveOperationsKeepTheChainLinked) {
+TEST_F(ListTest, RemoveOperationsKeepTheChainLinked)
+{
     build(list, {0, 1, 2, 3, 4, 5});
     EXPECT_EQ(list.removeAt(4), &v[4]);
     EXPECT_EQ(list.removeAt(1), &v[1]);
@@ -119,7 +134,8 @@ TEST_F(ListTest, RemoveOperationsKeepTheChainLinked) {
     EXPECT_EQ(elementsOf(list), ptrs({}));
 }
 
-TEST_F(ListTest, DuplicatesAreFoundAndRemovedFirstOccurrenceFirst) {
+TEST_F(ListTest, DuplicatesAreFoundAndRemovedFirstOccurrenceFirst)
+{
     build(list, {1, 2, 1, 3});
     EXPECT_EQ(list.contains(&v[1]), 0);
     EXPECT_EQ(list.contains(&v[3]), 3);
@@ -130,7 +146,8 @@ TEST_F(ListTest, DuplicatesAreFoundAndRemovedFirstOccurrenceFirst) {
     EXPECT_EQ(list.count(), 3);
 }
 
-TEST_F(ListTest, MultipleAdds) {
+TEST_F(ListTest, MultipleAdds)
+{
     list.prependMultiple(v, 3);
     EXPECT_EQ(elementsOf(list), ptrs({2, 1, 0}));
 
@@ -145,26 +162,26 @@ TEST_F(ListTest, MultipleAdds) {
     EXPECT_EQ(appended.count(), 5);
 }
 
-TEST_F(ListTest, InsertMultipleWithNegativeIndexKeepsArrayOrderAtTheFront) {
+TEST_F(ListTest, InsertMultipleWithNegativeIndexKeepsArrayOrderAtTheFront)
+{
     build(list, {0});
     list.insertMultiple(-2, v + 7, 3);
     EXPECT_EQ(elementsOf(list), ptrs({7, 8, 9, 0}));
 }
 
-TEST_F(ListTest, ExtractToAppendsARange) {
-    struct Case {
+TEST_F(ListTest, ExtractToAppendsARange)
+{
+    struct Case
+    {
         unsigned start;
         unsigned end;
         std::vector<int> extracted;
     } cases[] = {
-        {1, 3, {1, 2}},
-        {0, 5, {0, 1, 2, 3, 4}},
-        {3, 1, {3, 4}},     // end before start runs to the list's end
-        {0, 0, {0, 1, 2, 3, 4}},
-        {2, 99, {2, 3, 4}},
-        {7, 9, {4}},        // a start past the end selects the last item
+        {1, 3, {1, 2}},          {0, 5, {0, 1, 2, 3, 4}}, {3, 1, {3, 4}},   // end before start runs to the list's end
+        {0, 0, {0, 1, 2, 3, 4}}, {2, 99, {2, 3, 4}},      {7, 9, {4}},   // a start past the end selects the last item
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         List<int> source;
         build(source, {0, 1, 2, 3, 4});
         List<int> target;
@@ -179,20 +196,23 @@ TEST_F(ListTest, ExtractToAppendsARange) {
     }
 }
 
-TEST_F(ListTest, ExtractToArrayWritesOnlyTheRange) {
+TEST_F(ListTest, ExtractToArrayWritesOnlyTheRange)
+{
     build(list, {0, 1, 2, 3, 4});
     int sentinel = -1;
-    struct Case {
+    struct Case
+    {
         unsigned start;
         unsigned end;
         std::vector<int> written;
     } cases[] = {
         {1, 3, {1, 2}},
         {0, 0, {}},
-        {3, 1, {3, 4}},  // the unsigned difference is huge: up to the end
+        {3, 1, {3, 4}},   // the unsigned difference is huge: up to the end
         {4, 9, {4}},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         int* array[8];
         for (int*& slot : array)
             slot = &sentinel;
@@ -207,7 +227,8 @@ TEST_F(ListTest, ExtractToArrayWritesOnlyTheRange) {
     EXPECT_EQ(list.count(), 5);
 }
 
-TEST_F(ListTest, ExtractionsFromAnEmptyListDoNothing) {
+TEST_F(ListTest, ExtractionsFromAnEmptyListDoNothing)
+{
     List<int> target;
     list.extractTo(0, 3, &target);
     int* array[2] = {nullptr, nullptr};
@@ -216,7 +237,8 @@ TEST_F(ListTest, ExtractionsFromAnEmptyListDoNothing) {
     EXPECT_EQ(array[0], nullptr);
 }
 
-TEST_F(ListTest, AppendingOrExtractingIntoItselfEnds) {
+TEST_F(ListTest, AppendingOrExtractingIntoItselfEnds)
+{
     build(list, {0, 1});
     list.appendTo(&list);
     EXPECT_EQ(elementsOf(list), ptrs({0, 1, 0, 1}));
@@ -224,7 +246,8 @@ TEST_F(ListTest, AppendingOrExtractingIntoItselfEnds) {
     EXPECT_EQ(elementsOf(list), ptrs({0, 1, 0, 1, 0, 1}));
 }
 
-TEST_F(ListTest, ArraysAndReplacement) {
+TEST_F(ListTest, ArraysAndReplacement)
+{
     build(list, {0, 1, 2, 1});
     int** array = list.createArray();
     EXPECT_EQ(std::vector<int*>(array, array + 4), ptrs({0, 1, 2, 1}));
@@ -237,12 +260,17 @@ TEST_F(ListTest, ArraysAndReplacement) {
     EXPECT_EQ(elementsOf(list), ptrs({0, 8, 2, 5}));
 }
 
-bool greater(int* a, int* b) { return *a > *b; }
+bool greater(int* a, int* b)
+{
+    return *a > *b;
+}
 
-TEST(ListSort, BubbleSortIsAscendingAndStable) {
+TEST(ListSort, BubbleSortIsAscendingAndStable)
+{
     // Equal values are told apart by their addresses.
     int values[] = {3, 1, 2, 1, 0};
-    struct Case {
+    struct Case
+    {
         std::vector<int> input;
         std::vector<int> sorted;
     } cases[] = {
@@ -251,7 +279,8 @@ TEST(ListSort, BubbleSortIsAscendingAndStable) {
         {{}, {}},
         {{2}, {2}},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         List<int> l;
         for (int* value : pointersInto(values, c.input))
             l.append(value);
@@ -260,8 +289,10 @@ TEST(ListSort, BubbleSortIsAscendingAndStable) {
     }
 }
 
-TEST_F(ListTest, MoveByOffset) {
-    struct Case {
+TEST_F(ListTest, MoveByOffset)
+{
+    struct Case
+    {
         int element;
         int offset;
         std::vector<int> order;
@@ -278,7 +309,8 @@ TEST_F(ListTest, MoveByOffset) {
         {0, -1, {0, 1, 2, 3}},
         {9, 1, {0, 1, 2, 3}},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         List<int> l;
         build(l, {0, 1, 2, 3});
         l.move(&v[c.element], c.offset);
@@ -286,46 +318,56 @@ TEST_F(ListTest, MoveByOffset) {
     }
 }
 
-TEST_F(ListTest, MoveInASingleElementList) {
+TEST_F(ListTest, MoveInASingleElementList)
+{
     build(list, {5});
     list.move(&v[5], 2);
     list.move(&v[5], -2);
     EXPECT_EQ(elementsOf(list), ptrs({5}));
 }
 
-TEST_F(ListTest, TraverseStopsAtTheFirstFalse) {
+TEST_F(ListTest, TraverseStopsAtTheFirstFalse)
+{
     build(list, {0, 1, 2, 3});
     std::vector<int*> seen;
-    bool result = list.traverse(&seen, [](void* c, int* e) {
-        static_cast<std::vector<int*>*>(c)->push_back(e);
-        return *e != 1;
-    });
+    bool result = list.traverse(&seen,
+                                [](void* c, int* e)
+                                {
+                                    static_cast<std::vector<int*>*>(c)->push_back(e);
+                                    return *e != 1;
+                                });
     EXPECT_FALSE(result);
     EXPECT_EQ(seen, ptrs({0, 1}));
 }
 
-TEST_F(ListTest, CallbackMayRemoveItsOwnElement) {
+TEST_F(ListTest, CallbackMayRemoveItsOwnElement)
+{
     build(list, {0, 1, 2, 3});
-    struct Context {
+    struct Context
+    {
         List<int>* list;
         int* added;
         std::vector<int*> seen;
     } context{&list, &v[9], {}};
     // Removing 1 and appending at once hands 1's link item straight out again.
-    EXPECT_TRUE(list.traverse(&context, [](void* c, int* e) {
-        Context* ctx = static_cast<Context*>(c);
-        ctx->seen.push_back(e);
-        if (*e == 1) {
-            ctx->list->remove(e);
-            ctx->list->append(ctx->added);
-        }
-        return true;
-    }));
+    EXPECT_TRUE(list.traverse(&context,
+                              [](void* c, int* e)
+                              {
+                                  Context* ctx = static_cast<Context*>(c);
+                                  ctx->seen.push_back(e);
+                                  if (*e == 1)
+                                  {
+                                      ctx->list->remove(e);
+                                      ctx->list->append(ctx->added);
+                                  }
+                                  return true;
+                              }));
     EXPECT_EQ(context.seen, ptrs({0, 1, 2, 3, 9}));
     EXPECT_EQ(elementsOf(list), ptrs({0, 2, 3, 9}));
 }
 
-TEST_F(ListTest, ClearAndReuse) {
+TEST_F(ListTest, ClearAndReuse)
+{
     build(list, {0, 1, 2});
     list.clear();
     EXPECT_EQ(elementsOf(list), ptrs({}));
@@ -333,7 +375,8 @@ TEST_F(ListTest, ClearAndReuse) {
     EXPECT_EQ(elementsOf(list), ptrs({3, 4}));
 }
 
-TEST_F(ListTest, CopiesAreIndependent) {
+TEST_F(ListTest, CopiesAreIndependent)
+{
     build(list, {0, 1, 2});
     List<int> copy(list);
     EXPECT_EQ(elementsOf(copy), ptrs({0, 1, 2}));
@@ -352,9 +395,10 @@ TEST_F(ListTest, CopiesAreIndependent) {
     EXPECT_EQ(elementsOf(assigned), ptrs({0, 1, 2}));
 }
 
-TEST_F(ListTest, CopyTakesTheSourcePoolSizes) {
+TEST_F(ListTest, CopyTakesTheSourcePoolSizes)
+{
     List<int> small;
-    small.setup(1, 1.0f);  // 128 items at most
+    small.setup(1, 1.0f);   // 128 items at most
     for (int i = 0; i < 128; ++i)
         small.append(&v[i % 10]);
     List<int> copy(small);
@@ -365,7 +409,8 @@ TEST_F(ListTest, CopyTakesTheSourcePoolSizes) {
     EXPECT_EQ(copy.count(), 128);
 }
 
-TEST_F(ListTest, FullPoolLeavesTheListUnchanged) {
+TEST_F(ListTest, FullPoolLeavesTheListUnchanged)
+{
     list.setup(1, 1.0f);
     for (int i = 0; i < 128; ++i)
         list.append(&v[1]);
@@ -383,7 +428,8 @@ TEST_F(ListTest, FullPoolLeavesTheListUnchanged) {
     EXPECT_EQ(list.last(), &v[1]);
 }
 
-TEST_F(ListTest, SetupEmptiesTheListAndOverridesItsPoolOnce) {
+TEST_F(ListTest, SetupEmptiesTheListAndOverridesItsPoolOnce)
+{
     EXPECT_TRUE(list.isSetup());
     build(list, {0, 1});
     CaptureStdout();
@@ -392,7 +438,8 @@ TEST_F(ListTest, SetupEmptiesTheListAndOverridesItsPoolOnce) {
     EXPECT_EQ(elementsOf(list), ptrs({}));
 }
 
-TEST_F(ListTest, WorksThroughItsInterface) {
+TEST_F(ListTest, WorksThroughItsInterface)
+{
     IList<int>* through = &list;
     through->append(&v[0]);
     through->prepend(&v[1]);
@@ -401,4 +448,4 @@ TEST_F(ListTest, WorksThroughItsInterface) {
     EXPECT_EQ(elementsOf(other), ptrs({1, 0}));
 }
 
-}  // namespace
+}   // namespace

@@ -5,20 +5,23 @@
 #include <sstream>
 #include <string>
 
-using YarrimCollections::IMappingNamed;
-using YarrimCollections::MappingNamed;
 using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStdout;
+using YarrimCollections::IMappingNamed;
+using YarrimCollections::MappingNamed;
 
-namespace {
+namespace
+{
 
-std::string line(const std::string& name, const int* item) {
+std::string line(const std::string& name, const int* item)
+{
     std::ostringstream out;
     out << name << " => " << static_cast<const void*>(item) << '\n';
     return out.str();
 }
 
-TEST(MappingNamed, FirstItemUnderANameWins) {
+TEST(MappingNamed, FirstItemUnderANameWins)
+{
     int a = 1, b = 2;
     MappingNamed<int> mapping;
     mapping.addItem("target", &a);
@@ -26,7 +29,8 @@ TEST(MappingNamed, FirstItemUnderANameWins) {
     EXPECT_EQ(mapping.getItem("target"), &a);
 }
 
-TEST(MappingNamed, LookupIsExactAndAddsNothing) {
+TEST(MappingNamed, LookupIsExactAndAddsNothing)
+{
     int a = 1;
     MappingNamed<int> mapping;
     mapping.addItem("Target", &a);
@@ -37,14 +41,16 @@ TEST(MappingNamed, LookupIsExactAndAddsNothing) {
     EXPECT_EQ(GetCapturedStdout(), line("Target", &a));
 }
 
-TEST(MappingNamed, EmptyNameIsAKey) {
+TEST(MappingNamed, EmptyNameIsAKey)
+{
     int a = 1;
     MappingNamed<int> mapping;
     mapping.addItem("", &a);
     EXPECT_EQ(mapping.getItem(""), &a);
 }
 
-TEST(MappingNamed, PrintListsEntriesInAscendingNameOrder) {
+TEST(MappingNamed, PrintListsEntriesInAscendingNameOrder)
+{
     int a = 1, b = 2, c = 3;
     MappingNamed<int> mapping;
     IMappingNamed<int>* through = &mapping;
@@ -57,4 +63,4 @@ TEST(MappingNamed, PrintListsEntriesInAscendingNameOrder) {
     EXPECT_EQ(GetCapturedStdout(), line("B", &c) + line("a", &a) + line("b", &b) + line("none", nullptr));
 }
 
-}  // namespace
+}   // namespace

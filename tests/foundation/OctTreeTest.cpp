@@ -9,22 +9,27 @@ using YarrimCollections::IOctTreeNode;
 using YarrimCollections::OctTree;
 using YarrimCollections::OctTreeNode;
 
-namespace {
+namespace
+{
 
-struct Cell {
+struct Cell
+{
     std::string name;
 };
 
 // The oct tree makes no root of its own; a deriving tree does, and counts
 // the hooks.
-class CellTree : public OctTree<Cell> {
+class CellTree : public OctTree<Cell>
+{
 public:
     explicit CellTree(IOctTreeNode<Cell>* rootNode) { root = rootNode; }
-    void onFirstChild() override {
+    void onFirstChild() override
+    {
         ++descents;
         ++depth;
     }
-    void onParent() override {
+    void onParent() override
+    {
         ++returns;
         --depth;
     }
@@ -33,27 +38,31 @@ public:
     int depth = 0;
 };
 
-struct Walk {
+struct Walk
+{
     CellTree* tree;
     std::string stopAt;
     std::vector<std::string> seen;
 };
 
-bool record(void* context, Cell* cell) {
+bool record(void* context, Cell* cell)
+{
     Walk* walk = static_cast<Walk*>(context);
     std::string name = cell ? cell->name : "-";
     walk->seen.push_back(std::string(walk->tree->depth, '>') + name);
     return name != walk->stopAt;
 }
 
-std::vector<std::string> walk(CellTree& tree, const std::string& stopAt = "") {
+std::vector<std::string> walk(CellTree& tree, const std::string& stopAt = "")
+{
     Walk w{&tree, stopAt, {}};
     tree.traverse(&w, record);
     EXPECT_EQ(tree.depth, 0) << "hooks unbalanced";
     return w.seen;
 }
 
-TEST(OctTree, RootWithoutChildArrayIsVisitedOnceWithoutHooks) {
+TEST(OctTree, RootWithoutChildArrayIsVisitedOnceWithoutHooks)
+{
     Cell rootCell{"R"};
     OctTreeNode<Cell> root;
     root.setData(&rootCell);
@@ -64,7 +73,8 @@ TEST(OctTree, RootWithoutChildArrayIsVisitedOnceWithoutHooks) {
     EXPECT_TRUE(tree.traverse(nullptr, [](void*, Cell*) { return true; }));
 }
 
-TEST(OctTree, EmptyChildArrayCallsEachHookOnce) {
+TEST(OctTree, EmptyChildArrayCallsEachHookOnce)
+{
     OctTreeNode<Cell> root;
     root.createChildren();
     CellTree tree(&root);
@@ -73,16 +83,19 @@ TEST(OctTree, EmptyChildArrayCallsEachHookOnce) {
     EXPECT_EQ(tree.returns, 1);
 }
 
-TEST(OctTree, WithoutRootNothingIsVisited) {
+TEST(OctTree, WithoutRootNothingIsVisited)
+{
     CellTree tree(nullptr);
     EXPECT_EQ(walk(tree), std::vector<std::string>{});
     EXPECT_FALSE(tree.traverse(nullptr, [](void*, Cell*) { return true; }));
 }
 
 // Root R with children in slots 5 (S5) and 1 (S1); S1 has a child in slot 7 (G).
-class OctTreeWalk : public testing::Test {
+class OctTreeWalk : public testing::Test
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         for (int i = 0; i < 4; ++i)
             nodes[i].setData(&cells[i]);
         nodes[0].createChildren();
@@ -97,18 +110,21 @@ protected:
     CellTree tree{&nodes[0]};
 };
 
-TEST_F(OctTreeWalk, VisitsChildrenInSlotOrder) {
+TEST_F(OctTreeWalk, VisitsChildrenInSlotOrder)
+{
     EXPECT_EQ(walk(tree), (std::vector<std::string>{"R", ">S1", ">>G", ">S5"}));
     EXPECT_EQ(tree.descents, 2);
     EXPECT_EQ(tree.returns, 2);
 }
 
-TEST_F(OctTreeWalk, FalseSkipsOnlyThatSubtree) {
+TEST_F(OctTreeWalk, FalseSkipsOnlyThatSubtree)
+{
     EXPECT_EQ(walk(tree, "S1"), (std::vector<std::string>{"R", ">S1", ">S5"}));
     EXPECT_EQ(walk(tree, "R"), std::vector<std::string>{"R"});
 }
 
-TEST_F(OctTreeWalk, SlotsRecordTheParent) {
+TEST_F(OctTreeWalk, SlotsRecordTheParent)
+{
     EXPECT_EQ(nodes[1].getParent(), &nodes[0]);
     EXPECT_EQ(nodes[3].getParent(), &nodes[2]);
     EXPECT_EQ(nodes[0].getChildNodeAt(5), &nodes[1]);
@@ -119,7 +135,8 @@ TEST_F(OctTreeWalk, SlotsRecordTheParent) {
     EXPECT_EQ(walk(tree), (std::vector<std::string>{"R", ">S1", ">>G"}));
 }
 
-TEST_F(OctTreeWalk, RemoveChildrenDropsTheArrayNotTheNodes) {
+TEST_F(OctTreeWalk, RemoveChildrenDropsTheArrayNotTheNodes)
+{
     nodes[0].removeChildren();
     EXPECT_FALSE(nodes[0].hasChildren());
     EXPECT_EQ(nodes[0].getChildren(), nullptr);
@@ -129,22 +146,26 @@ TEST_F(OctTreeWalk, RemoveChildrenDropsTheArrayNotTheNodes) {
     EXPECT_EQ(walk(subtree), (std::vector<std::string>{"S1", ">G"}));
 }
 
-TEST_F(OctTreeWalk, CreateChildrenAgainKeepsTheSlots) {
+TEST_F(OctTreeWalk, CreateChildrenAgainKeepsTheSlots)
+{
     IOctTreeNode<Cell>** before = nodes[0].getChildren();
     nodes[0].createChildren();
     EXPECT_EQ(nodes[0].getChildren(), before);
     EXPECT_EQ(nodes[0].getChildNodeAt(1), &nodes[2]);
 }
 
-TEST(OctTreeNode, IgnoresSlotsOutsideTheArray) {
+TEST(OctTreeNode, IgnoresSlotsOutsideTheArray)
+{
     OctTreeNode<Cell> parent, child, withoutArray;
     parent.createChildren();
-    for (int index : {-1, 8, 100, -2147483647 - 1}) {
+    for (int index : {-1, 8, 100, -2147483647 - 1})
+    {
         parent.setChildNodeAt(index, &child);
         EXPECT_EQ(parent.getChildNodeAt(index), nullptr) << index;
         EXPECT_EQ(child.getParent(), nullptr) << index;
     }
-    for (int index : {0, 7, -1, 8}) {
+    for (int index : {0, 7, -1, 8})
+    {
         withoutArray.setChildNodeAt(index, &child);
         EXPECT_EQ(withoutArray.getChildNodeAt(index), nullptr) << index;
         EXPECT_EQ(child.getParent(), nullptr) << index;
@@ -154,4 +175,4 @@ TEST(OctTreeNode, IgnoresSlotsOutsideTheArray) {
         EXPECT_EQ(parent.getChildren()[index], nullptr) << index;
 }
 
-}  // namespace
+}   // namespace

@@ -6,14 +6,16 @@
 #include <type_traits>
 #include <vector>
 
-using YarrimCollections::Storage;
 using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStdout;
+using YarrimCollections::Storage;
 
-namespace {
+namespace
+{
 
 // Counts constructions and destructions to show when blocks make and free objects.
-struct Tracked {
+struct Tracked
+{
     Tracked() { ++alive; }
     ~Tracked() { --alive; }
     int value = 0;
@@ -23,27 +25,33 @@ int Tracked::alive = 0;
 
 // Hands out elements until the pool refuses; returns them in order.
 template <class T>
-std::vector<T*> fill(Storage<T>& pool) {
+std::vector<T*> fill(Storage<T>& pool)
+{
     std::vector<T*> elements;
     while (T* element = pool.newElement())
         elements.push_back(element);
     return elements;
 }
 
-struct CapacityCase {
+struct CapacityCase
+{
     int initialBlockSize;
     float growth;
     int capacity;
     std::vector<int> blockSizes;
 };
 
-void PrintTo(const CapacityCase& c, std::ostream* os) {
+void PrintTo(const CapacityCase& c, std::ostream* os)
+{
     *os << "setup(" << c.initialBlockSize << ", " << c.growth << ")";
 }
 
-class StorageCapacity : public testing::TestWithParam<CapacityCase> {};
+class StorageCapacity : public testing::TestWithParam<CapacityCase>
+{
+};
 
-TEST_P(StorageCapacity, FillsItsBlocksThenRefusesWithOneLine) {
+TEST_P(StorageCapacity, FillsItsBlocksThenRefusesWithOneLine)
+{
     const CapacityCase& c = GetParam();
     Storage<int> pool;
     pool.setup(c.initialBlockSize, c.growth);
@@ -59,23 +67,22 @@ TEST_P(StorageCapacity, FillsItsBlocksThenRefusesWithOneLine) {
         EXPECT_EQ(pool.getBlockCapacity(static_cast<int>(b)), c.blockSizes[b]) << "block " << b;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Growths, StorageCapacity,
-    testing::Values(
-        CapacityCase{10, 1.0f, 1280, {10, 10, 10}},
-        CapacityCase{10, 0.5f, 21, {10, 5, 3, 2, 1, 0}},
-        // No block is ever smaller than one slot.
-        CapacityCase{0, 1.0f, 128, {1, 1}},
-        CapacityCase{-4, 1.0f, 128, {1, 1}},
-        CapacityCase{3, 0.1f, 4, {3, 1, 0}},
-        // The size never shrinks from 10 here: the block count is capped.
-        CapacityCase{10, 0.99f, 1280, {10, 10}}),
-    [](const testing::TestParamInfo<CapacityCase>& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Growths, StorageCapacity,
+                         testing::Values(CapacityCase{10, 1.0f, 1280, {10, 10, 10}},
+                                         CapacityCase{10, 0.5f, 21, {10, 5, 3, 2, 1, 0}},
+                                         // No block is ever smaller than one slot.
+                                         CapacityCase{0, 1.0f, 128, {1, 1}}, CapacityCase{-4, 1.0f, 128, {1, 1}},
+                                         CapacityCase{3, 0.1f, 4, {3, 1, 0}},
+                                         // The size never shrinks from 10 here: the block count is capped.
+                                         CapacityCase{10, 0.99f, 1280, {10, 10}}),
+                         [](const testing::TestParamInfo<CapacityCase>& info)
+                         { return "case" + std::to_string(info.index); });
 
-}  // namespace
+}   // namespace
 
 // Growth 2.0 is checked on its own: its 128 blocks would be far too large to fill.
-TEST(Storage, BlocksGrowByTheFactor) {
+TEST(Storage, BlocksGrowByTheFactor)
+{
     Storage<char> pool;
     pool.setup(10, 2.0f);
     for (int i = 0; i < 10 + 20 + 40 + 1; ++i)
@@ -87,7 +94,8 @@ TEST(Storage, BlocksGrowByTheFactor) {
     EXPECT_EQ(pool.getBlockCapacity(3), 80);
 }
 
-TEST(Storage, GivenBackSlotIsHandedOutAgainAsItWasLeft) {
+TEST(Storage, GivenBackSlotIsHandedOutAgainAsItWasLeft)
+{
     Storage<Tracked> pool;
     pool.setup(10, 1.0f);
     std::vector<Tracked*> elements;
@@ -105,7 +113,8 @@ TEST(Storage, GivenBackSlotIsHandedOutAgainAsItWasLeft) {
     EXPECT_EQ(pool.getElementCount(), 6);
 }
 
-TEST(Storage, SetupAgainOverridesOnceAndLeavesOneEmptyBlock) {
+TEST(Storage, SetupAgainOverridesOnceAndLeavesOneEmptyBlock)
+{
     Storage<int> pool;
     pool.setup(10, 1.0f);
     for (int i = 0; i < 25; ++i)
@@ -119,14 +128,16 @@ TEST(Storage, SetupAgainOverridesOnceAndLeavesOneEmptyBlock) {
     EXPECT_EQ(pool.getBlockCapacity(0), 4);
 }
 
-TEST(Storage, FirstSetupPrintsNothing) {
+TEST(Storage, FirstSetupPrintsNothing)
+{
     Storage<int> pool;
     CaptureStdout();
     pool.setup(10, 1.0f);
     EXPECT_EQ(GetCapturedStdout(), "");
 }
 
-TEST(Storage, ClearKeepsBlockZeroObjectsAndFreesTheRest) {
+TEST(Storage, ClearKeepsBlockZeroObjectsAndFreesTheRest)
+{
     const int aliveAtStart = Tracked::alive;
     {
         Storage<Tracked> pool;
@@ -155,7 +166,8 @@ TEST(Storage, ClearKeepsBlockZeroObjectsAndFreesTheRest) {
     EXPECT_EQ(Tracked::alive, aliveAtStart);
 }
 
-TEST(Storage, DeletingUnknownPointersChangesNothing) {
+TEST(Storage, DeletingUnknownPointersChangesNothing)
+{
     Storage<int> pool;
     pool.setup(10, 1.0f);
     int* kept = pool.newElement();
@@ -163,7 +175,8 @@ TEST(Storage, DeletingUnknownPointersChangesNothing) {
     pool.deleteElement(given);
     int foreign = 0;
 
-    struct Case {
+    struct Case
+    {
         int* pointer;
         const char* output;
     } cases[] = {
@@ -171,7 +184,8 @@ TEST(Storage, DeletingUnknownPointersChangesNothing) {
         {&foreign, "cannot delete pElement -> not found\n"},
         {nullptr, "pElement==NULL\ncannot delete pElement -> not found\n"},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         CaptureStdout();
         pool.deleteElement(c.pointer);
         EXPECT_EQ(GetCapturedStdout(), c.output);
@@ -181,19 +195,20 @@ TEST(Storage, DeletingUnknownPointersChangesNothing) {
     EXPECT_NE(kept, given);
 }
 
-TEST(Storage, PoolWithoutSetupRefusesAndSurvivesClearing) {
+TEST(Storage, PoolWithoutSetupRefusesAndSurvivesClearing)
+{
     Storage<int> pool;
     CaptureStdout();
     EXPECT_EQ(pool.newElement(), nullptr);
     pool.deleteElement(nullptr);
     pool.clear();
     pool.tearDown();
-    EXPECT_EQ(GetCapturedStdout(),
-              "StorageContainer not setup\npElement==NULL\ncannot delete pElement -> not found\n");
+    EXPECT_EQ(GetCapturedStdout(), "StorageContainer not setup\npElement==NULL\ncannot delete pElement -> not found\n");
     EXPECT_FALSE(pool.isSetup());
 }
 
-TEST(Storage, TornDownPoolStaysSafeAndStartsOverAtTheInitialSize) {
+TEST(Storage, TornDownPoolStaysSafeAndStartsOverAtTheInitialSize)
+{
     const int aliveAtStart = Tracked::alive;
     {
         Storage<Tracked> pool;
@@ -221,7 +236,8 @@ TEST(Storage, TornDownPoolStaysSafeAndStartsOverAtTheInitialSize) {
     EXPECT_EQ(Tracked::alive, aliveAtStart);
 }
 
-TEST(Storage, DestructionFreesEveryObject) {
+TEST(Storage, DestructionFreesEveryObject)
+{
     const int aliveAtStart = Tracked::alive;
     {
         Storage<Tracked> pool;
@@ -233,7 +249,8 @@ TEST(Storage, DestructionFreesEveryObject) {
     EXPECT_EQ(Tracked::alive, aliveAtStart);
 }
 
-TEST(Storage, CannotBeCopied) {
+TEST(Storage, CannotBeCopied)
+{
     // A copy would share the block table and free it twice.
     EXPECT_FALSE(std::is_copy_constructible<Storage<int>>::value);
     EXPECT_FALSE(std::is_copy_assignable<Storage<int>>::value);

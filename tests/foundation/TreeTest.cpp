@@ -14,42 +14,53 @@ using YarrimCollections::INode;
 using YarrimCollections::Node;
 using YarrimCollections::Tree;
 
-namespace {
+namespace
+{
 
-struct Named {
-    explicit Named(std::string n) : name(std::move(n)) {}
+struct Named
+{
+    explicit Named(std::string n)
+        : name(std::move(n))
+    {
+    }
     std::string toString() { return name; }
     std::string name;
 };
 
 // Records the depth at every visit, as the hooks report it.
-class DepthTree : public Tree<Named> {
+class DepthTree : public Tree<Named>
+{
 public:
-    void onFirstChild() override {
+    void onFirstChild() override
+    {
         ++depth;
         Tree<Named>::onFirstChild();
     }
-    void onParent() override {
+    void onParent() override
+    {
         --depth;
         Tree<Named>::onParent();
     }
     int depth = 0;
 };
 
-struct Visit {
+struct Visit
+{
     DepthTree* tree;
     std::string stopAt;
     std::vector<std::string> seen;
 };
 
-bool record(void* context, Named* data) {
+bool record(void* context, Named* data)
+{
     Visit* visit = static_cast<Visit*>(context);
     std::string name = data ? data->name : "NULL";
     visit->seen.push_back(std::string(visit->tree->depth, '>') + name);
     return name != visit->stopAt;
 }
 
-std::string readFile(const std::string& path) {
+std::string readFile(const std::string& path)
+{
     std::ifstream in(path);
     std::stringstream content;
     content << in.rdbuf();
@@ -57,9 +68,11 @@ std::string readFile(const std::string& path) {
 }
 
 // Top level: A, E. A has children B and C, B has D.
-class TreeTest : public testing::Test {
+class TreeTest : public testing::Test
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         for (int i = 0; i < 5; ++i)
             nodes[i].setData(&names[i]);
         tree.addChild(&nodes[0], nullptr);
@@ -68,7 +81,8 @@ protected:
         tree.addChild(&nodes[3], &nodes[1]);
         tree.addSibling(&nodes[4], &nodes[0]);
     }
-    std::vector<std::string> walk(const std::string& stopAt, bool* result = nullptr) {
+    std::vector<std::string> walk(const std::string& stopAt, bool* result = nullptr)
+    {
         Visit visit{&tree, stopAt, {}};
         bool r = tree.traverse(&visit, record);
         if (result)
@@ -83,14 +97,17 @@ protected:
     TempFolder folder;
 };
 
-TEST_F(TreeTest, WalksInPreOrderWithDepth) {
+TEST_F(TreeTest, WalksInPreOrderWithDepth)
+{
     bool result = false;
     EXPECT_EQ(walk("", &result), (std::vector<std::string>{"A", ">B", ">>D", ">C", "E"}));
     EXPECT_TRUE(result);
 }
 
-TEST_F(TreeTest, FalseSkipsChildrenAndLaterSiblingsOnly) {
-    struct Case {
+TEST_F(TreeTest, FalseSkipsChildrenAndLaterSiblingsOnly)
+{
+    struct Case
+    {
         std::string stopAt;
         std::vector<std::string> seen;
         bool result;
@@ -101,14 +118,16 @@ TEST_F(TreeTest, FalseSkipsChildrenAndLaterSiblingsOnly) {
         {"D", {"A", ">B", ">>D", ">C", "E"}, true},
         {"E", {"A", ">B", ">>D", ">C", "E"}, false},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         bool result = !c.result;
         EXPECT_EQ(walk(c.stopAt, &result), c.seen) << "stop at " << c.stopAt;
         EXPECT_EQ(result, c.result) << "stop at " << c.stopAt;
     }
 }
 
-TEST_F(TreeTest, FalseInTheLastSubtreeBecomesTheResult) {
+TEST_F(TreeTest, FalseInTheLastSubtreeBecomesTheResult)
+{
     Tree<Named> single;
     Node<Named> root, child;
     root.setData(&names[0]);
@@ -118,7 +137,8 @@ TEST_F(TreeTest, FalseInTheLastSubtreeBecomesTheResult) {
     EXPECT_FALSE(single.traverse(nullptr, [](void*, Named* n) { return n->name != "B"; }));
 }
 
-TEST_F(TreeTest, LinksParentsAndChildrenInOrder) {
+TEST_F(TreeTest, LinksParentsAndChildrenInOrder)
+{
     EXPECT_EQ(nodes[0].getFirstChild(), &nodes[1]);
     EXPECT_EQ(nodes[1].getSibling(), &nodes[2]);
     EXPECT_EQ(nodes[2].getParent(), &nodes[0]);
@@ -128,7 +148,8 @@ TEST_F(TreeTest, LinksParentsAndChildrenInOrder) {
     EXPECT_EQ(tree.getRoot()->getFirstChild(), &nodes[0]);
 }
 
-TEST_F(TreeTest, PrintWritesTabIndentedListing) {
+TEST_F(TreeTest, PrintWritesTabIndentedListing)
+{
     std::string file = folder.path("listing.txt");
     tree.print(file);
     EXPECT_EQ(readFile(file), "A\n\tB\n\t\tD\n\tC\nE\n");
@@ -140,23 +161,27 @@ TEST_F(TreeTest, PrintWritesTabIndentedListing) {
 }
 
 // Open descriptors of this process.
-int openFiles() {
+int openFiles()
+{
     int count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+    {
         (void)entry;
         ++count;
     }
     return count;
 }
 
-TEST_F(TreeTest, PrintClosesItsListing) {
+TEST_F(TreeTest, PrintClosesItsListing)
+{
     const int before = openFiles();
     for (int i = 0; i < 3; ++i)
         tree.print(folder.path("listing" + std::to_string(i) + ".txt"));
     EXPECT_EQ(openFiles(), before);
 }
 
-TEST_F(TreeTest, PrintOfEmptyTreeCreatesEmptyFile) {
+TEST_F(TreeTest, PrintOfEmptyTreeCreatesEmptyFile)
+{
     Tree<Named> empty;
     std::string file = folder.path("empty.txt");
     empty.print(file);
@@ -166,14 +191,16 @@ TEST_F(TreeTest, PrintOfEmptyTreeCreatesEmptyFile) {
     EXPECT_TRUE(empty.traverse(nullptr, [](void*, Named*) { return false; }));
 }
 
-TEST_F(TreeTest, PrintToAnUnwritablePathIsSilent) {
+TEST_F(TreeTest, PrintToAnUnwritablePathIsSilent)
+{
     testing::internal::CaptureStdout();
     tree.print(folder.path("missing/listing.txt"));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_FALSE(std::ifstream(folder.path("missing/listing.txt")).good());
 }
 
-TEST_F(TreeTest, AddChildWithoutParentReplacesTheRoot) {
+TEST_F(TreeTest, AddChildWithoutParentReplacesTheRoot)
+{
     Node<Named> other;
     Named x("X");
     other.setData(&x);
@@ -181,12 +208,14 @@ TEST_F(TreeTest, AddChildWithoutParentReplacesTheRoot) {
     EXPECT_EQ(walk(""), std::vector<std::string>{"X"});
 }
 
-TEST_F(TreeTest, ClearChangesNothing) {
+TEST_F(TreeTest, ClearChangesNothing)
+{
     tree.clear(0);
     EXPECT_EQ(walk(""), (std::vector<std::string>{"A", ">B", ">>D", ">C", "E"}));
 }
 
-TEST_F(TreeTest, TreeAddSiblingGivesTheExistingNodesParent) {
+TEST_F(TreeTest, TreeAddSiblingGivesTheExistingNodesParent)
+{
     Node<Named> f;
     Named named("F");
     f.setData(&named);
@@ -195,7 +224,8 @@ TEST_F(TreeTest, TreeAddSiblingGivesTheExistingNodesParent) {
     EXPECT_EQ(walk(""), (std::vector<std::string>{"A", ">B", ">>D", ">>F", ">C", "E"}));
 }
 
-TEST(Node, AddSiblingAppendsToTheEndOfTheChain) {
+TEST(Node, AddSiblingAppendsToTheEndOfTheChain)
+{
     Node<Named> parent, first, second, third;
     parent.addChild(&first);
     first.addSibling(&second);
@@ -208,4 +238,4 @@ TEST(Node, AddSiblingAppendsToTheEndOfTheChain) {
     EXPECT_EQ(asInterface->getParent(), &parent);
 }
 
-}  // namespace
+}   // namespace

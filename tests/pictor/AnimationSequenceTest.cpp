@@ -80,7 +80,7 @@ TEST_F(AnimationSequenceTest, PooledSequenceHandedOutAgainStartsFresh)
     ScriptedAnimation* old = makeAnimation(0.5);
     used->addAnimation(old);
     updateQuietly(used, 0.5);   // the animation ends
-    updateQuietly(used, 0.25);  // the sequence ends and gives its slot back
+    updateQuietly(used, 0.25);   // the sequence ends and gives its slot back
     ASSERT_TRUE(used->isSequenceDone());
 
     AnimationSequence* reused = makeSequence();

@@ -45,13 +45,21 @@ struct CycleCase : NamedCase
 
 const CycleCase cycleCases[] = {
     {"one cycle", 0, 0, {{0.5, 0.5, false}, {1.0, 1.0, false}, {1.5, 1.5, true}}},
-    {"repeat 2: three forward cycles", 0, 2,
+    {"repeat 2: three forward cycles",
+     0,
+     2,
      {{0.5, 0.5, false}, {1.5, 1.5, false}, {2.0, 1.0, false}, {2.5, 1.5, false}, {3.25, 1.25, true}}},
-    {"mirror 1: forward, then back until below 0", 1, 0,
+    {"mirror 1: forward, then back until below 0",
+     1,
+     0,
      {{1.5, 1.5, false}, {1.75, 0.25, false}, {2.0, 0.0, false}, {2.5, -0.5, true}}},
-    {"mirror 1 repeat 1: forward, backward, forward", 1, 1,
+    {"mirror 1 repeat 1: forward, backward, forward",
+     1,
+     1,
      {{1.5, 1.5, false}, {2.5, -0.5, false}, {2.5, 0.5, false}, {3.5, 1.5, true}}},
-    {"mirror 2: every odd cycle runs backwards", 2, 0,
+    {"mirror 2: every odd cycle runs backwards",
+     2,
+     0,
      {{1.5, 1.5, false}, {2.5, -0.5, false}, {2.75, 0.75, false}, {3.5, 1.5, true}}},
 };
 

@@ -20,7 +20,10 @@ namespace
 class ScriptedClockAnimator : public Animator
 {
 public:
-    explicit ScriptedClockAnimator(std::deque<double> readings) : readings(std::move(readings)) {}
+    explicit ScriptedClockAnimator(std::deque<double> readings)
+        : readings(std::move(readings))
+    {
+    }
 
     void animateQuietly(int frames)
     {

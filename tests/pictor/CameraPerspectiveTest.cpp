@@ -39,23 +39,17 @@ struct ViewCase : NamedCase
 // row carries the camera's position.
 const ViewCase viewCases[] = {
     {"looking along +z from (0, 0, -3): the view is a shift by 3",
-     VidlayVECTOR3(0, 0, -3), VidlayVECTOR3(0, 0, 1),
-     {p0, 0, 0, 0,
-      0, 1, 0, 0,
-      0, 0, p10, 1,
-      0, 0, 3 * p10 + p14, 3}},
+     VidlayVECTOR3(0, 0, -3),
+     VidlayVECTOR3(0, 0, 1),
+     {p0, 0, 0, 0, 0, 1, 0, 0, 0, 0, p10, 1, 0, 0, 3 * p10 + p14, 3}},
     {"looking along +x from (1, 2, 3): x axis (0, 0, -1), y axis (0, 1, 0)",
-     VidlayVECTOR3(1, 2, 3), VidlayVECTOR3(1, 0, 0),
-     {0, 0, p10, 1,
-      0, 1, 0, 0,
-      -p0, 0, 0, 0,
-      3 * p0, -2, -p10 + p14, -1}},
+     VidlayVECTOR3(1, 2, 3),
+     VidlayVECTOR3(1, 0, 0),
+     {0, 0, p10, 1, 0, 1, 0, 0, -p0, 0, 0, 0, 3 * p0, -2, -p10 + p14, -1}},
     {"a direction of length 2 is used as it stands: x axis (2, 0, 0), y axis (0, 4, 0)",
-     VidlayVECTOR3(0, 0, 0), VidlayVECTOR3(0, 0, 2),
-     {2 * p0, 0, 0, 0,
-      0, 4, 0, 0,
-      0, 0, 2 * p10, 2,
-      0, 0, p14, 0}},
+     VidlayVECTOR3(0, 0, 0),
+     VidlayVECTOR3(0, 0, 2),
+     {2 * p0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 2 * p10, 2, 0, 0, p14, 0}},
 };
 
 class CameraPerspectiveViewTest : public ::testing::TestWithParam<ViewCase>

@@ -36,7 +36,10 @@ typedef std::vector<std::string> CallLog;
 class Texture : public IVidlayRendertarget
 {
 public:
-    explicit Texture(std::string kind) : kind(kind) {}
+    explicit Texture(std::string kind)
+        : kind(kind)
+    {
+    }
 
     void* get() override { return &handle; }
     void release() override {}
@@ -65,7 +68,10 @@ private:
 class Rendertarget : public Texture
 {
 public:
-    Rendertarget() : Texture("rendertarget") {}
+    Rendertarget()
+        : Texture("rendertarget")
+    {
+    }
     void create(IBinaryData* description) override
     {
         std::memcpy(this->description, description, sizeof(this->description));
@@ -98,7 +104,10 @@ typedef Buffer<IVidlayIndexbuffer> Indexbuffer;
 class Renderbuffer : public IVidlayRenderbuffer
 {
 public:
-    explicit Renderbuffer(CallLog& log) : log(log) {}
+    explicit Renderbuffer(CallLog& log)
+        : log(log)
+    {
+    }
     void create() override {}
     void startRecording() override { log.push_back("startRecording"); }
     void endRecording() override { log.push_back("endRecording"); }
@@ -112,7 +121,9 @@ class Pass : public IVidlayEffectPass
 {
 public:
     Pass(CallLog& log, std::string effectName, bool fullscreenQuad)
-        : log(log), effectName(effectName), fullscreenQuad(fullscreenQuad)
+        : log(log)
+        , effectName(effectName)
+        , fullscreenQuad(fullscreenQuad)
     {
     }
     void addRendertargetTexture(IVidlayTexture* texture, char* name) override
@@ -139,7 +150,9 @@ class Effect : public IVidlayEffect
 {
 public:
     Effect(CallLog& log, bool fullscreenQuads, const std::string& exhausted)
-        : log(log), fullscreenQuads(fullscreenQuads), exhausted(exhausted)
+        : log(log)
+        , fullscreenQuads(fullscreenQuads)
+        , exhausted(exhausted)
     {
     }
 
@@ -210,7 +223,11 @@ class Declaration : public IVidlayVertexDeclaration
 class ResourceFactory : public IVidlayResourceFactory
 {
 public:
-    ResourceFactory(CallLog& log, bool fullscreenQuads) : log(log), fullscreenQuads(fullscreenQuads) {}
+    ResourceFactory(CallLog& log, bool fullscreenQuads)
+        : log(log)
+        , fullscreenQuads(fullscreenQuads)
+    {
+    }
 
     IVidlayRendertarget* createRendertarget() override { return fromPool(rendertargets, "rendertarget"); }
     IVidlayTexture* createTexture2D() override { return fromPool(textures, "2D", "2D"); }
@@ -247,7 +264,11 @@ private:
 class GPU : public IVidlayGPU
 {
 public:
-    explicit GPU(bool hasBackbuffer = true) : hasBackbuffer(hasBackbuffer), factory(log, hasBackbuffer) {}
+    explicit GPU(bool hasBackbuffer = true)
+        : hasBackbuffer(hasBackbuffer)
+        , factory(log, hasBackbuffer)
+    {
+    }
 
     unsigned int getRenderWidth() override { return 1024; }
     unsigned int getRenderHeight() override { return 768; }

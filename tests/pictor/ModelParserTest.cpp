@@ -51,12 +51,11 @@ std::vector<unsigned short> indicesOf(Model* model)
 
 TEST(ModelParser, ReadsNameSurfaceVerticesAndMaterial)
 {
-    Read read = readModel(
-        "<?xml version='1.0'?><model version='1' name='Quad'>"
-        "<surface vertexcount='2' indexcount='3' indices='0,1,1'/>"
-        "<vertex position='1,2,3' texcoords='0.5,0.25,0' normal='0,0,-1'/>"
-        "<vertex position='-1,-2,-3' texcoords='1,1,0' normal='0,1,0'/>"
-        "<material texturepath='textures/stone.dds' type='Cube'/></model>");
+    Read read = readModel("<?xml version='1.0'?><model version='1' name='Quad'>"
+                          "<surface vertexcount='2' indexcount='3' indices='0,1,1'/>"
+                          "<vertex position='1,2,3' texcoords='0.5,0.25,0' normal='0,0,-1'/>"
+                          "<vertex position='-1,-2,-3' texcoords='1,1,0' normal='0,1,0'/>"
+                          "<material texturepath='textures/stone.dds' type='Cube'/></model>");
 
     ASSERT_EQ("", read.fault);
     EXPECT_EQ("Quad", read.model->toString());
@@ -97,14 +96,13 @@ TEST(ModelParser, IndexListsReadWhatFitsTheCount)
 
 TEST(ModelParser, VertexListsFillAtMostThreeComponentsOfVerticesThatExist)
 {
-    Read read = readModel(
-        "<model version='1' name='m'>"
-        "<vertex position='9,9,9' texcoords='9,9,9' normal='9,9,9'/>"
-        "<surface vertexcount='2' indexcount='0' indices=''/>"
-        "<vertex position='1,2,3,4,5' texcoords='0.5,0.25' normal='7'/>"
-        "<vertex position='4,5,6' texcoords='1,1,1' normal='0,0,1'/>"
-        "<vertex position='8,8,8' texcoords='8,8,8' normal='8,8,8'/>" +
-        material + "</model>");
+    Read read = readModel("<model version='1' name='m'>"
+                          "<vertex position='9,9,9' texcoords='9,9,9' normal='9,9,9'/>"
+                          "<surface vertexcount='2' indexcount='0' indices=''/>"
+                          "<vertex position='1,2,3,4,5' texcoords='0.5,0.25' normal='7'/>"
+                          "<vertex position='4,5,6' texcoords='1,1,1' normal='0,0,1'/>"
+                          "<vertex position='8,8,8' texcoords='8,8,8' normal='8,8,8'/>" +
+                          material + "</model>");
 
     ASSERT_EQ("", read.fault);
     VidlaySurface* surface = read.model->getSurface();
@@ -120,11 +118,10 @@ TEST(ModelParser, VertexListsFillAtMostThreeComponentsOfVerticesThatExist)
 
 TEST(ModelParser, ElementNamesKeepTheirCaseAttributeNamesDoNot)
 {
-    Read read = readModel(
-        "<model VERSION='1' Name='Shouty'><surface VertexCount='1' INDEXCOUNT='3' Indices='0,0,0'/>"
-        "<vertex position='1,1,1' texcoords='0,0,0' normal='0,0,0'/>"
-        "<Vertex position='5,5,5' texcoords='0,0,0' normal='0,0,0'/>"
-        "<wrapper><material TexturePath='a.dds' TYPE='3D'/></wrapper></model>");
+    Read read = readModel("<model VERSION='1' Name='Shouty'><surface VertexCount='1' INDEXCOUNT='3' Indices='0,0,0'/>"
+                          "<vertex position='1,1,1' texcoords='0,0,0' normal='0,0,0'/>"
+                          "<Vertex position='5,5,5' texcoords='0,0,0' normal='0,0,0'/>"
+                          "<wrapper><material TexturePath='a.dds' TYPE='3D'/></wrapper></model>");
 
     ASSERT_EQ("", read.fault);
     EXPECT_EQ("Shouty", read.model->toString());
@@ -175,12 +172,11 @@ TEST(ModelParser, FaultsNameWhyTheModelCannotBeDrawn)
 
 TEST(ModelParser, ALaterSurfaceOrMaterialReplacesTheEarlierOne)
 {
-    Read read = readModel(
-        "<model version='1' name='m'><surface vertexcount='5' indexcount='1' indices='4'/>"
-        "<material texturepath='first.dds' type='Cube'/>"
-        "<surface vertexcount='1' indexcount='1' indices='0'/>"
-        "<vertex position='2,2,2' texcoords='0,0,0' normal='0,0,0'/>"
-        "<material texturepath='second.dds' type='2D'/></model>");
+    Read read = readModel("<model version='1' name='m'><surface vertexcount='5' indexcount='1' indices='4'/>"
+                          "<material texturepath='first.dds' type='Cube'/>"
+                          "<surface vertexcount='1' indexcount='1' indices='0'/>"
+                          "<vertex position='2,2,2' texcoords='0,0,0' normal='0,0,0'/>"
+                          "<material texturepath='second.dds' type='2D'/></model>");
 
     ASSERT_EQ("", read.fault);
     EXPECT_EQ(1u, read.model->getSurface()->vertexCount);
@@ -192,11 +188,10 @@ TEST(ModelParser, AModelLeavesNothingBehindWhenDeleted)
 {
     AllocationWatch::start();
     {
-        Read read = readModel(
-            "<model version='1' name='m'><surface vertexcount='5' indexcount='1' indices='4'/>"
-            "<material texturepath='first.dds' type='Cube'/>"
-            "<surface vertexcount='2' indexcount='2' indices='0,1'/>"
-            "<material texturepath='second.dds' type='Sphere'/></model>");
+        Read read = readModel("<model version='1' name='m'><surface vertexcount='5' indexcount='1' indices='4'/>"
+                              "<material texturepath='first.dds' type='Cube'/>"
+                              "<surface vertexcount='2' indexcount='2' indices='0,1'/>"
+                              "<material texturepath='second.dds' type='Sphere'/></model>");
     }
     EXPECT_EQ(0u, AllocationWatch::stop().size()) << "replaced and rejected parts are freed with the model";
 }

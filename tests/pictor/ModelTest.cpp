@@ -96,7 +96,10 @@ TEST_F(ModelOnGPU, CompanionMapsComeFromTheirFilesOrThePlaceholders)
         std::string colour, relief, rrae;
     };
     const Case cases[] = {
-        {{"textures/stone.dds", "textures/stone_rel.dds", "textures/stone_rrae.dds"}, true, "stone", "stone_rel",
+        {{"textures/stone.dds", "textures/stone_rel.dds", "textures/stone_rrae.dds"},
+         true,
+         "stone",
+         "stone_rel",
          "stone_rrae"},
         {{"textures/stone.dds", "textures/stone_rel.dds"}, true, "stone", "stone_rel", "placeholder rrae"},
         {{"textures/stone_rrae.dds"}, true, "placeholder colour", "placeholder relief", "stone_rrae"},
@@ -193,9 +196,9 @@ TEST_F(ModelOnGPU, BindingsAreRecordedOnceAndDrawingReplaysThem)
     Model* model = quad();
     model->create();
     const Fake::CallLog recorded(gpu.log.end() - 5, gpu.log.end());
-    EXPECT_EQ((Fake::CallLog{"startRecording", "SetVertexBuffer", "SetIndexBuffer", "SetVertexDeclartion",
-                             "endRecording"}),
-              recorded);
+    EXPECT_EQ(
+        (Fake::CallLog{"startRecording", "SetVertexBuffer", "SetIndexBuffer", "SetVertexDeclartion", "endRecording"}),
+        recorded);
     EXPECT_EQ("CreateVertexDeclaration", gpu.log.front());
 
     gpu.log.clear();

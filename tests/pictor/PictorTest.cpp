@@ -38,7 +38,8 @@ std::string squareModel(const std::string& name, const std::string& texture)
            "<vertex position='-1,1,0' texcoords='0,1' normal='0,0,-1'/>"
            "<vertex position='1,1,0' texcoords='1,1' normal='0,0,-1'/>"
            "<vertex position='1,-1,0' texcoords='1,0' normal='0,0,-1'/>"
-           "<material texturepath='" + texture + "' type='2D'/></model>";
+           "<material texturepath='" +
+           texture + "' type='2D'/></model>";
 }
 
 // Two textured squares seen from the engine's camera at (0, 0, -3): a green
@@ -204,7 +205,8 @@ TEST_F(PictorRun, ACloseRequestOnTheFirstPollEndsTheLoopBeforeAnyFrame)
 
     EXPECT_NE(std::string::npos, output.find("FileHandler loading file resources/app/universe3d.xml")) << output;
     EXPECT_EQ(std::string::npos, output.find("resources/models/red.xml"))
-        << "no scene update ran: the models are made in the first frame\n" << output;
+        << "no scene update ran: the models are made in the first frame\n"
+        << output;
     EXPECT_EQ(std::string::npos, output.find(" timeSec: ")) << "no animation step ran\n" << output;
     for (const void* object : runObjects)
         EXPECT_EQ(0, AllocationWatch::countObjects(afterStart, object)) << "start deletes what it made for the run";
@@ -218,7 +220,8 @@ TEST_F(PictorRun, AMissingWorldIsReportedAndTheLoopStillEnds)
     Pictor pictor;
     std::string output = run(pictor, 3);
 
-    EXPECT_NE(std::string::npos, output.find("FileHandler: File does not exist: resources/rendering/ogl/RenderTree.xml"))
+    EXPECT_NE(std::string::npos,
+              output.find("FileHandler: File does not exist: resources/rendering/ogl/RenderTree.xml"))
         << output;
     EXPECT_NE(std::string::npos, output.find("FileHandler: File does not exist: resources/app/universe3d.xml"))
         << output;

@@ -53,7 +53,8 @@ const char* const triangleFile =
 class RenderTreeFile : public ::testing::Test
 {
 protected:
-    explicit RenderTreeFile(bool hasBackbuffer = true) : gpu(hasBackbuffer)
+    explicit RenderTreeFile(bool hasBackbuffer = true)
+        : gpu(hasBackbuffer)
     {
         for (char name = 'a'; name <= 'f'; ++name)
             folder.write(std::string("fx/") + name + ".fx", std::string("effect ") + name);
@@ -101,7 +102,10 @@ protected:
 class RenderTreeOnOpenGL : public RenderTreeFile
 {
 protected:
-    RenderTreeOnOpenGL() : RenderTreeFile(false) {}
+    RenderTreeOnOpenGL()
+        : RenderTreeFile(false)
+    {
+    }
 };
 
 std::string inRoot(const std::string& elements)
@@ -153,8 +157,8 @@ TEST_F(RenderTreeFile, NodeElementsGiveTheTreeItsShape)
 
 TEST_F(RenderTreeFile, NodesRenderInDocumentOrderWhateverTheirNesting)
 {
-    read(inRoot(effect('a', 0) + "<alphablending>" + effect('b', 1, "<pass/><pass/>") + "<stencil>" +
-                effect('c', 2) + "</stencil></alphablending>" + effect('d', 3)));
+    read(inRoot(effect('a', 0) + "<alphablending>" + effect('b', 1, "<pass/><pass/>") + "<stencil>" + effect('c', 2) +
+                "</stencil></alphablending>" + effect('d', 3)));
     gpu.log.clear();
     tree.render();
     EXPECT_EQ((Fake::CallLog{"effect a.fx", "effect b.fx", "effect c.fx", "effect d.fx"}), gpu.log);
@@ -173,8 +177,8 @@ TEST_F(RenderTreeFile, AnEffectIsReadFromTheFolderRunIntoItsName)
 TEST_F(RenderTreeFile, RenderableTypesSelectTheEffectNodes)
 {
     IRenderTree& renderTree = tree;
-    read(inRoot(effect('a', 2) + "<effect src='b.fx' renderabletype=' 3'/>" + "<effect src='c.fx' renderabletype='3x'/>" +
-                effect('d', 2)));
+    read(inRoot(effect('a', 2) + "<effect src='b.fx' renderabletype=' 3'/>" +
+                "<effect src='c.fx' renderabletype='3x'/>" + effect('d', 2)));
     CameraPerspective camera;
     ERenderableType types[] = {static_cast<ERenderableType>(2), static_cast<ERenderableType>(3)};
     renderTree.assignCameraToRenderableTypes(types, 2, &camera);
@@ -232,7 +236,8 @@ TEST_F(RenderTreeFile, ElementsThatCannotBeBuiltAreSkippedWithOneLine)
         {inRoot("<effect src='bad.fx' renderabletype='1'/>"),
          "RenderTreeParser: effect skipped, XML error in fx/bad.fx: expected <\n"},
         {inRoot("<pass/>"), "RenderTreeParser: pass skipped, it follows no effect\n"},
-        {inRoot(effect('a', 0, "<rendertarget id='x'/>")), "RenderTreeParser: rendertarget skipped, it follows no pass\n"},
+        {inRoot(effect('a', 0, "<rendertarget id='x'/>")),
+         "RenderTreeParser: rendertarget skipped, it follows no pass\n"},
         {inRoot(effect('a', 0, "<rendertargettexture id='x'/>")),
          "RenderTreeParser: rendertargettexture skipped, it follows no pass\n"},
         {inRoot(effect('a', 0, "<pass><rendertargettexture id='x'/></pass>")),
@@ -241,7 +246,7 @@ TEST_F(RenderTreeFile, ElementsThatCannotBeBuiltAreSkippedWithOneLine)
          "RenderTreeParser: rendertarget skipped, it has no id\n"
          "RenderTreeParser: rendertargettexture skipped, it has no id\n"},
         {"<root>" + effect('a', 0, "") + "</root>", "RenderTreeParser: root skipped, it has no effectsfolder\n"
-                                              "RenderTreeParser: effect skipped, its file a.fx cannot be read\n"},
+                                                    "RenderTreeParser: effect skipped, its file a.fx cannot be read\n"},
         {inRoot(effect('a', 0) + "<Pass/>"), ""},
     };
     for (const auto& c : cases)

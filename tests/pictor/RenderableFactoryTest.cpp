@@ -21,12 +21,11 @@ using YarrimVidlay::VidlayVECTOR3;
 
 namespace
 {
-const char* const quadFile =
-    "<model version='1' name='Quad'><surface vertexcount='3' indexcount='3' indices='0,1,2'/>"
-    "<vertex position='0,0,0' texcoords='0,0,0' normal='0,0,-1'/>"
-    "<vertex position='1,0,0' texcoords='1,0,0' normal='0,0,-1'/>"
-    "<vertex position='0,1,0' texcoords='0,1,0' normal='0,0,-1'/>"
-    "<material texturepath='textures/quad.dds' type='2D'/></model>";
+const char* const quadFile = "<model version='1' name='Quad'><surface vertexcount='3' indexcount='3' indices='0,1,2'/>"
+                             "<vertex position='0,0,0' texcoords='0,0,0' normal='0,0,-1'/>"
+                             "<vertex position='1,0,0' texcoords='1,0,0' normal='0,0,-1'/>"
+                             "<vertex position='0,1,0' texcoords='0,1,0' normal='0,0,-1'/>"
+                             "<material texturepath='textures/quad.dds' type='2D'/></model>";
 
 class Factory : public ::testing::Test
 {

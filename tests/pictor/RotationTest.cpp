@@ -68,10 +68,10 @@ TEST_F(RotationFixture, TrapezoidOnOneAxis)
 
     const std::vector<Sample> samples = {
         {0.5, 0.125f, false},   // accelerating
-        {1.0, 0.5f, false},     // top speed, no cruise
+        {1.0, 0.5f, false},   // top speed, no cruise
         {1.5, 0.875f, false},   // braking
-        {2.0, 1.0f, false},     // exactly at the end
-        {2.5, 1.0f, true},      // past it: every axis is over
+        {2.0, 1.0f, false},   // exactly at the end
+        {2.5, 1.0f, true},   // past it: every axis is over
     };
     expectSamples(rotation, samples);
     // The world matrix follows the pose: yaw turns about x.
@@ -165,9 +165,9 @@ TEST_F(RotationFixture, MirroredCycleTurnsBackToTheStart)
     // stands where the first stood at 0.5 s.
     const std::vector<Sample> samples = {
         {0.5, 0.125f, false},
-        {2.5, 1.0f, false},    // the forward cycle is over, another follows
+        {2.5, 1.0f, false},   // the forward cycle is over, another follows
         {3.5, 0.125f, false},
-        {4.5, 0.0f, true},     // below 0 in the backward cycle: done
+        {4.5, 0.0f, true},   // below 0 in the backward cycle: done
     };
     expectSamples(rotation, samples);
 }
@@ -192,10 +192,9 @@ TEST_F(RotationFixture, ScalingAppliesTheSameLawToTheScale)
     EXPECT_DOUBLE_EQ(2.0, scaling.getDuration());
 
     std::vector<VidlayVECTOR3> poses;
-    std::vector<bool> results =
-        play(scaling, {0.5, 1.5, 2.5}, &TransformableProbe::scaleNow, &poses);
-    const std::vector<VidlayVECTOR3> expected = {
-        VidlayVECTOR3(1.125f, 1, 2), VidlayVECTOR3(1.875f, 1, 2), VidlayVECTOR3(2, 1, 2)};
+    std::vector<bool> results = play(scaling, {0.5, 1.5, 2.5}, &TransformableProbe::scaleNow, &poses);
+    const std::vector<VidlayVECTOR3> expected = {VidlayVECTOR3(1.125f, 1, 2), VidlayVECTOR3(1.875f, 1, 2),
+                                                 VidlayVECTOR3(2, 1, 2)};
     for (size_t i = 0; i < expected.size(); ++i)
         expectVectorNear(expected[i], poses[i], 1e-6f);
     EXPECT_EQ(std::vector<bool>({false, false, true}), results);

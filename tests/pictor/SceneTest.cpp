@@ -23,7 +23,10 @@ namespace
 class RecordingRenderTree : public YarrimPT::IRenderTree
 {
 public:
-    explicit RecordingRenderTree(CameraPerspective& camera) : camera(camera) {}
+    explicit RecordingRenderTree(CameraPerspective& camera)
+        : camera(camera)
+    {
+    }
 
     void Fill3D(IUniverse* universe) override
     {
@@ -50,7 +53,8 @@ public:
 
 struct SceneParts
 {
-    SceneParts() : renderTree(perspective)
+    SceneParts()
+        : renderTree(perspective)
     {
         perspective.setDirection(YarrimVidlay::VidlayVECTOR3(0, 0, 1));
         perspective.setPosition(YarrimVidlay::VidlayVECTOR3(0, 0, -3));

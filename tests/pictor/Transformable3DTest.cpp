@@ -28,16 +28,16 @@ struct PlacementCase : NamedCase
 
 // A point is scaled, then turned, then moved.
 const PlacementCase placementCases[] = {
-    {"translation only", VidlayVECTOR3(1, 1, 1), VidlayVECTOR3(0, 0, 0), VidlayVECTOR3(1, 2, 3),
-     VidlayVECTOR3(1, 1, 1), VidlayVECTOR3(2, 3, 4)},
-    {"scaled before the roll turns it", VidlayVECTOR3(2, 1, 1), VidlayVECTOR3(0, 0, halfTurn),
-     VidlayVECTOR3(1, 0, 0), VidlayVECTOR3(1, 0, 0), VidlayVECTOR3(1, 2, 0)},
-    {"yaw turns about x", VidlayVECTOR3(1, 1, 1), VidlayVECTOR3(halfTurn, 0, 0),
-     VidlayVECTOR3(0, 0, 0), VidlayVECTOR3(0, 1, 0), VidlayVECTOR3(0, 0, 1)},
-    {"pitch turns about y", VidlayVECTOR3(1, 1, 1), VidlayVECTOR3(0, halfTurn, 0),
-     VidlayVECTOR3(0, 0, 0), VidlayVECTOR3(0, 0, 1), VidlayVECTOR3(1, 0, 0)},
-    {"roll first, then pitch", VidlayVECTOR3(1, 1, 1), VidlayVECTOR3(0, halfTurn, halfTurn),
-     VidlayVECTOR3(0, 0, 0), VidlayVECTOR3(1, 0, 0), VidlayVECTOR3(0, 1, 0)},
+    {"translation only", VidlayVECTOR3(1, 1, 1), VidlayVECTOR3(0, 0, 0), VidlayVECTOR3(1, 2, 3), VidlayVECTOR3(1, 1, 1),
+     VidlayVECTOR3(2, 3, 4)},
+    {"scaled before the roll turns it", VidlayVECTOR3(2, 1, 1), VidlayVECTOR3(0, 0, halfTurn), VidlayVECTOR3(1, 0, 0),
+     VidlayVECTOR3(1, 0, 0), VidlayVECTOR3(1, 2, 0)},
+    {"yaw turns about x", VidlayVECTOR3(1, 1, 1), VidlayVECTOR3(halfTurn, 0, 0), VidlayVECTOR3(0, 0, 0),
+     VidlayVECTOR3(0, 1, 0), VidlayVECTOR3(0, 0, 1)},
+    {"pitch turns about y", VidlayVECTOR3(1, 1, 1), VidlayVECTOR3(0, halfTurn, 0), VidlayVECTOR3(0, 0, 0),
+     VidlayVECTOR3(0, 0, 1), VidlayVECTOR3(1, 0, 0)},
+    {"roll first, then pitch", VidlayVECTOR3(1, 1, 1), VidlayVECTOR3(0, halfTurn, halfTurn), VidlayVECTOR3(0, 0, 0),
+     VidlayVECTOR3(1, 0, 0), VidlayVECTOR3(0, 1, 0)},
 };
 
 class Transformable3DPlacementTest : public ::testing::TestWithParam<PlacementCase>

@@ -60,10 +60,8 @@ TEST_F(TranslationFixture, TrapezoidAlongTheLine)
         float travelled;
         bool done;
     } samples[] = {
-        {1.0, 0.5f, false},
-        {3.5, 5.0f, false},
-        {6.0, 9.5f, false},
-        {7.0, 9.5f, false},   // exactly at the end the previous distance stands
+        {1.0, 0.5f, false}, {3.5, 5.0f, false},
+        {6.0, 9.5f, false}, {7.0, 9.5f, false},   // exactly at the end the previous distance stands
         {7.5, 10.0f, true},
     };
     std::vector<double> times;
@@ -84,7 +82,7 @@ struct DegenerateCase : NamedCase
     float acceleration;
     float deceleration;
     float length;
-    double probe;            // a time inside the move
+    double probe;   // a time inside the move
     float travelledAtProbe;
 };
 

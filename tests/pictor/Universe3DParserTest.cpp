@@ -74,9 +74,12 @@ std::string modelAt(const std::string& position)
 TEST(Universe3DParser, ReadsVectorsAsUpToThreeCommaSeparatedNumbers)
 {
     const std::pair<const char*, VidlayVECTOR3> cases[] = {
-        {"1,2,3", VidlayVECTOR3(1, 2, 3)},       {",1,,2,3,", VidlayVECTOR3(1, 2, 3)},
-        {" 1 , 2 , 3 ", VidlayVECTOR3(1, 2, 3)}, {"1,2,3,4,5", VidlayVECTOR3(1, 2, 3)},
-        {"7", VidlayVECTOR3(7, 0, 0)},           {"", VidlayVECTOR3(0, 0, 0)},
+        {"1,2,3", VidlayVECTOR3(1, 2, 3)},
+        {",1,,2,3,", VidlayVECTOR3(1, 2, 3)},
+        {" 1 , 2 , 3 ", VidlayVECTOR3(1, 2, 3)},
+        {"1,2,3,4,5", VidlayVECTOR3(1, 2, 3)},
+        {"7", VidlayVECTOR3(7, 0, 0)},
+        {"", VidlayVECTOR3(0, 0, 0)},
         {"1e1,-2.5,abc", VidlayVECTOR3(10, -2.5f, 0)},
     };
     for (const auto& c : cases)
@@ -112,17 +115,24 @@ TEST(Universe3DParser, TheModelFolderAttributeIsFoundInAnyCase)
 
 TEST(Universe3DParser, ChildElementsMirrorTheirNesting)
 {
-    ParsedUniverse parsed(
-        "<universe3d version='1' modelfolder=''><tree>"
-        "<content>" + modelAt("0,0,0") + "</content>"
-        "<child index='0' position='0,0,0'>"
-        "  <child index='3' position='0,0,0'><content>" + modelAt("3,0,0") + modelAt("3,1,0") + "</content></child>"
-        "  <content>" + modelAt("1,0,0") + "</content>"
-        "</child>"
-        "<child index='5' position='0,0,0'/>"
-        "<content>" + modelAt("0,1,0") + "</content>"
-        "<child index='2' position='0,0,0'><content/></child>"
-        "</tree></universe3d>");
+    ParsedUniverse parsed("<universe3d version='1' modelfolder=''><tree>"
+                          "<content>" +
+                          modelAt("0,0,0") +
+                          "</content>"
+                          "<child index='0' position='0,0,0'>"
+                          "  <child index='3' position='0,0,0'><content>" +
+                          modelAt("3,0,0") + modelAt("3,1,0") +
+                          "</content></child>"
+                          "  <content>" +
+                          modelAt("1,0,0") +
+                          "</content>"
+                          "</child>"
+                          "<child index='5' position='0,0,0'/>"
+                          "<content>" +
+                          modelAt("0,1,0") +
+                          "</content>"
+                          "<child index='2' position='0,0,0'><content/></child>"
+                          "</tree></universe3d>");
 
     Universe3DOctTreeNode* root = parsed.root();
     EXPECT_EQ(2, parsed.references(root));
@@ -182,8 +192,8 @@ TEST(Universe3DParser, ElementsThatCannotBePlacedAreIgnoredWithOneLine)
          "Universe3DParser: model path longer than 127 characters ignored: " + longPath +
              "\nUniverse3DParser: move without a model to drive ignored\n",
          1},
-        {"<universe3d version='1' modelfolder=''><tree><child index='8' position='0,0,0'><content>" +
-             modelAt("0,0,0") + "</content></child></tree></universe3d>",
+        {"<universe3d version='1' modelfolder=''><tree><child index='8' position='0,0,0'><content>" + modelAt("0,0,0") +
+             "</content></child></tree></universe3d>",
          "Universe3DParser: child index 8 outside 0 to 7 ignored\n", 1},
         {"<universe3d version='1' modelfolder=''><tree><child index='-1' position='0,0,0'><content>" +
              modelAt("0,0,0") + "</content></child></tree></universe3d>",
@@ -208,9 +218,8 @@ TEST(Universe3DParser, APathOf127CharactersIsKeptWhole)
 
 TEST(Universe3DParser, TwoContentElementsOfOneNodeFillOneList)
 {
-    ParsedUniverse parsed(
-        "<universe3d version='1' modelfolder=''><tree><content>" + modelAt("1,0,0") + "</content><overlay/><content>" +
-        modelAt("2,0,0") + "</content></tree></universe3d>");
+    ParsedUniverse parsed("<universe3d version='1' modelfolder=''><tree><content>" + modelAt("1,0,0") +
+                          "</content><overlay/><content>" + modelAt("2,0,0") + "</content></tree></universe3d>");
     ASSERT_EQ(2, parsed.references(parsed.root()));
     EXPECT_FLOAT_EQ(2.0f, parsed.reference(1)->position.x);
     EXPECT_EQ("Node(2)\n", parsed.listing);
@@ -232,7 +241,8 @@ TEST(Universe3DParser, RepeatAndMirrorCountsAreReadWhenGiven)
     };
     for (const Case& c : cases)
     {
-        ParsedUniverse parsed(inContent(modelAt("0,0,0") + "<animationsequence>" + c.animation + "</animationsequence>"));
+        ParsedUniverse parsed(
+            inContent(modelAt("0,0,0") + "<animationsequence>" + c.animation + "</animationsequence>"));
         ASSERT_EQ("", parsed.output) << c.animation;
         AnimationSequence* sequence = AnimationSequence::getAllSequences()->last();
         ASSERT_NE(nullptr, sequence);

@@ -33,8 +33,9 @@ DdsImage smallImage()
     DdsImage image(2, 3);
     for (unsigned y = 0; y < 3; ++y)
         for (unsigned x = 0; x < 2; ++x)
-            image.setPixel(x, y, Colour{static_cast<unsigned char>(10 * x + 1), static_cast<unsigned char>(10 * y + 2),
-                                        static_cast<unsigned char>(x + y + 3), static_cast<unsigned char>(200 + x)});
+            image.setPixel(x, y,
+                           Colour{static_cast<unsigned char>(10 * x + 1), static_cast<unsigned char>(10 * y + 2),
+                                  static_cast<unsigned char>(x + y + 3), static_cast<unsigned char>(200 + x)});
     return image;
 }
 
@@ -53,12 +54,23 @@ TEST(DdsImage, WritesTheHeaderThatTextureLoadersExpect)
     EXPECT_EQ("DDS ", std::string(file.begin(), file.begin() + 4));
 
     const HeaderField fields[] = {
-        {"header size", 4, 124},          {"flags", 8, 0x100F},          {"height", 12, 3},
-        {"width", 16, 2},                 {"row pitch", 20, 8},          {"depth", 24, 0},
-        {"mipmap levels", 28, 1},         {"pixel format size", 76, 32}, {"pixel format flags", 80, 0x41},
-        {"FourCC", 84, 0},                {"bits per texel", 88, 32},    {"red mask", 92, 0x00FF0000},
-        {"green mask", 96, 0x0000FF00},   {"blue mask", 100, 0x000000FF}, {"alpha mask", 104, 0xFF000000},
-        {"caps", 108, 0x1000},            {"caps 2", 112, 0},
+        {"header size", 4, 124},
+        {"flags", 8, 0x100F},
+        {"height", 12, 3},
+        {"width", 16, 2},
+        {"row pitch", 20, 8},
+        {"depth", 24, 0},
+        {"mipmap levels", 28, 1},
+        {"pixel format size", 76, 32},
+        {"pixel format flags", 80, 0x41},
+        {"FourCC", 84, 0},
+        {"bits per texel", 88, 32},
+        {"red mask", 92, 0x00FF0000},
+        {"green mask", 96, 0x0000FF00},
+        {"blue mask", 100, 0x000000FF},
+        {"alpha mask", 104, 0xFF000000},
+        {"caps", 108, 0x1000},
+        {"caps 2", 112, 0},
     };
     for (const HeaderField& field : fields)
         EXPECT_EQ(field.value, readUInt32(file, field.offset)) << field.name;

@@ -25,8 +25,8 @@ TEST(TexturePatterns, PaintAsksTheShadeForEveryTexelInPlace)
 
 TEST(TexturePatterns, ColourMapsAreOpaqueAndNotOfOneColour)
 {
-    const Shade colourMaps[] = {YarrimTools::checker, YarrimTools::bricks, YarrimTools::rainbow, YarrimTools::stripes,
-                                YarrimTools::tiles, YarrimTools::missingTexture};
+    const Shade colourMaps[] = {YarrimTools::checker, YarrimTools::bricks, YarrimTools::rainbow,
+                                YarrimTools::stripes, YarrimTools::tiles,  YarrimTools::missingTexture};
     for (Shade shade : colourMaps)
     {
         YarrimTools::DdsImage image = YarrimTools::paint(64, shade);

@@ -8,9 +8,13 @@
 
 // Stands in front of a real window (or none) and records every resize, so
 // tests can see whether and how a descriptor sized the window.
-class CountingWindow : public YarrimOS::IWindow {
+class CountingWindow : public YarrimOS::IWindow
+{
 public:
-    explicit CountingWindow(YarrimOS::IWindow* inner = nullptr) : inner(inner) {}
+    explicit CountingWindow(YarrimOS::IWindow* inner = nullptr)
+        : inner(inner)
+    {
+    }
 
     void setSize(unsigned width, unsigned height) override
     {

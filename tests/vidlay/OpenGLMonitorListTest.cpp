@@ -15,9 +15,11 @@ using namespace YarrimVidlay;
 using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStdout;
 
-namespace {
+namespace
+{
 
-class OpenGLMonitorListTest : public RealWindowTest {
+class OpenGLMonitorListTest : public RealWindowTest
+{
 };
 
 TEST_F(OpenGLMonitorListTest, ListsEveryDisplayWithItsModes)
@@ -31,11 +33,13 @@ TEST_F(OpenGLMonitorListTest, ListsEveryDisplayWithItsModes)
     ASSERT_GT(displays, 0);
     ASSERT_EQ(static_cast<unsigned>(displays), list->count);
     std::ostringstream expected;
-    for (int i = 0; i < displays; ++i) {
+    for (int i = 0; i < displays; ++i)
+    {
         const VidlayMONITOR& monitor = list->monitors[i];
         EXPECT_EQ(SDL_GetDisplayName(i), monitor.name);
         ASSERT_EQ(static_cast<unsigned>(SDL_GetNumDisplayModes(i)), monitor.modeCount);
-        for (unsigned j = 0; j < monitor.modeCount; ++j) {
+        for (unsigned j = 0; j < monitor.modeCount; ++j)
+        {
             SDL_DisplayMode mode = {};
             SDL_GetDisplayMode(i, static_cast<int>(j), &mode);
             EXPECT_EQ(static_cast<unsigned>(mode.w), monitor.modes[j].width);
@@ -69,7 +73,8 @@ TEST(OpenGLMonitorListWithoutVideoTest, ErrorCountsGiveAnEmptyList)
     EXPECT_EQ(0u, descriptor.getClosestDisplayMode(1024, 768));
 }
 
-class OpenGLCreateGPUTest : public RealWindowTest {
+class OpenGLCreateGPUTest : public RealWindowTest
+{
 };
 
 TEST_F(OpenGLCreateGPUTest, CreatesOneGPUForTheChosenModeAndKeepsIt)
@@ -95,4 +100,4 @@ TEST_F(OpenGLCreateGPUTest, CreatesOneGPUForTheChosenModeAndKeepsIt)
     EXPECT_EQ(1u, counted.sizes.size());
 }
 
-} // namespace
+}   // namespace

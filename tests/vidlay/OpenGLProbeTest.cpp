@@ -19,17 +19,20 @@ using namespace YarrimVidlay;
 using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStdout;
 
-namespace {
+namespace
+{
 
 // Shows the version a descriptor settled on.
 template <class Descriptor>
-class Probed : public Descriptor {
+class Probed : public Descriptor
+{
 public:
     int requestedMinor() const { return this->minorVersion; }
     static bool read(const char* text, int& major, int& minor) { return Descriptor::readVersion(text, major, minor); }
 };
 
-struct VersionTextCase {
+struct VersionTextCase
+{
     const char* text;
     bool readable;
     int major;
@@ -48,11 +51,13 @@ TEST(OpenGLVersionTextTest, ReadsMajorAndTheMinorAtTheThirdCharacter)
         {"3.", false, 0, 0},
         {nullptr, false, 0, 0},
     };
-    for (const VersionTextCase& c : cases) {
+    for (const VersionTextCase& c : cases)
+    {
         int major = 0, minor = 0;
         const std::string label = c.text ? c.text : "null";
         EXPECT_EQ(c.readable, Probed<OpenGL3>::read(c.text, major, minor)) << label;
-        if (c.readable) {
+        if (c.readable)
+        {
             EXPECT_EQ(c.major, major) << label;
             EXPECT_EQ(c.minor, minor) << label;
         }
@@ -62,7 +67,9 @@ TEST(OpenGLVersionTextTest, ReadsMajorAndTheMinorAtTheThirdCharacter)
 TEST(OpenGLProbeTest, NoNativeWindowIsNotAvailable)
 {
     CountingWindow noWindow;
-    for (YarrimOS::IWindow* window : {static_cast<YarrimOS::IWindow*>(&noWindow), static_cast<YarrimOS::IWindow*>(nullptr)}) {
+    for (YarrimOS::IWindow* window :
+         {static_cast<YarrimOS::IWindow*>(&noWindow), static_cast<YarrimOS::IWindow*>(nullptr)})
+    {
         OpenGL3 descriptor;
         CaptureStdout();
         EXPECT_FALSE(descriptor.isAvailable(window));
@@ -72,7 +79,8 @@ TEST(OpenGLProbeTest, NoNativeWindowIsNotAvailable)
     }
 }
 
-class OpenGLProbeOnWindowTest : public RealWindowTest {
+class OpenGLProbeOnWindowTest : public RealWindowTest
+{
 };
 
 TEST_F(OpenGLProbeOnWindowTest, PrintsRendererVendorAndVersionInThatOrder)
@@ -96,9 +104,13 @@ TEST_F(OpenGLProbeOnWindowTest, PrintsRendererVendorAndVersionInThatOrder)
 }
 
 // A real window that was made without OpenGL: no context can be made on it.
-class WindowWithoutGL : public CountingWindow {
+class WindowWithoutGL : public CountingWindow
+{
 public:
-    WindowWithoutGL() : native(SDL_CreateWindow("no GL", 0, 0, 64, 64, SDL_WINDOW_HIDDEN)) {}
+    WindowWithoutGL()
+        : native(SDL_CreateWindow("no GL", 0, 0, 64, 64, SDL_WINDOW_HIDDEN))
+    {
+    }
     ~WindowWithoutGL() override { SDL_DestroyWindow(native); }
     SDL_Window* getNativeWindow() override { return native; }
 
@@ -133,7 +145,8 @@ TEST_F(OpenGLProbeOnWindowTest, RenderTreePathIsTheOpenGLOne)
 // the first window for GL is made, so each case runs in a fresh child that
 // sets it first, probes, goes on to create the GPU when available and
 // reports on stderr.
-struct DriverCase {
+struct DriverCase
+{
     const char* driverVersion;
     int descriptorMajor;
     bool available;
@@ -144,7 +157,8 @@ template <class Descriptor>
 void probeAndCreate(const char* driverVersion)
 {
     setenv("MESA_GL_VERSION_OVERRIDE", driverVersion, 1);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+    {
         std::fprintf(stderr, "no SDL: %s\n", SDL_GetError());
         std::_Exit(2);
     }
@@ -152,7 +166,8 @@ void probeAndCreate(const char* driverVersion)
     std::unique_ptr<Probed<Descriptor>> descriptor(new Probed<Descriptor>());
     const bool available = descriptor->isAvailable(window);
     std::string gpuVersion = "none";
-    if (available) {
+    if (available)
+    {
         descriptor->getMonitorList();
         descriptor->useMonitor(0);
         descriptor->useWindow(window);
@@ -169,14 +184,11 @@ TEST(OpenGLDriverVersionTest, RequiredMajorDecidesAndSettlesTheContextVersion)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::vector<DriverCase> cases = {
-        {"4.6", 3, true, "3.3"},
-        {"4.6", 4, true, "4.6"},
-        {"4.1", 4, true, "4.1"},
-        {"3.0", 3, true, "3.0"},
-        {"3.3", 4, false, "none"},
-        {"2.1", 3, false, "none"},
+        {"4.6", 3, true, "3.3"}, {"4.6", 4, true, "4.6"},   {"4.1", 4, true, "4.1"},
+        {"3.0", 3, true, "3.0"}, {"3.3", 4, false, "none"}, {"2.1", 3, false, "none"},
     };
-    for (const DriverCase& c : cases) {
+    for (const DriverCase& c : cases)
+    {
         std::string expected = std::string("available ") + (c.available ? "1" : "0") + " gpu ";
         for (const char* p = c.gpuVersion; *p; ++p)
             expected += (*p == '.') ? std::string("\\.") : std::string(1, *p);
@@ -189,4 +201,4 @@ TEST(OpenGLDriverVersionTest, RequiredMajorDecidesAndSettlesTheContextVersion)
     }
 }
 
-} // namespace
+}   // namespace

@@ -9,7 +9,8 @@
 #include <SDL.h>
 
 // SDL and the OS library's window, as the engine has them when it probes.
-class RealWindowTest : public ::testing::Test {
+class RealWindowTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {

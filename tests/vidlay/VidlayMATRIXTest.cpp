@@ -11,7 +11,8 @@
 using YarrimVidlay::VidlayMATRIX;
 using YarrimVidlay::VidlayVECTOR3;
 
-namespace {
+namespace
+{
 
 const float halfPi = 1.57079632679f;
 
@@ -47,7 +48,8 @@ void expectMatrix(const VidlayMATRIX& expected, const VidlayMATRIX& actual, cons
         EXPECT_NEAR(expected.getComponents()[i], actual.getComponents()[i], 1e-5f) << label << ", element " << i;
 }
 
-struct TransformCase {
+struct TransformCase
+{
     std::string name;
     std::function<VidlayMATRIX()> make;
     VidlayVECTOR3 point;
@@ -58,41 +60,57 @@ TEST(VidlayMATRIXTest, TransformsPointsAsRowVectors)
 {
     const std::vector<TransformCase> cases = {
         {"identity", [] { return VidlayMATRIX(); }, {1, 2, 3}, {1, 2, 3}},
-        {"yaw turns about X", [] { return VidlayMATRIX::createFromRotationYawPitchRoll(halfPi, 0, 0); },
-         {0, 1, 0}, {0, 0, 1}},
-        {"pitch turns about Y", [] { return VidlayMATRIX::createFromRotationYawPitchRoll(0, halfPi, 0); },
-         {1, 0, 0}, {0, 0, -1}},
-        {"roll turns about Z", [] { return VidlayMATRIX::createFromRotationYawPitchRoll(0, 0, halfPi); },
-         {1, 0, 0}, {0, 1, 0}},
-        {"roll comes before yaw", [] { return VidlayMATRIX::createFromRotationYawPitchRoll(halfPi, 0, halfPi); },
-         {1, 0, 0}, {0, 0, 1}},
+        {"yaw turns about X",
+         [] { return VidlayMATRIX::createFromRotationYawPitchRoll(halfPi, 0, 0); },
+         {0, 1, 0},
+         {0, 0, 1}},
+        {"pitch turns about Y",
+         [] { return VidlayMATRIX::createFromRotationYawPitchRoll(0, halfPi, 0); },
+         {1, 0, 0},
+         {0, 0, -1}},
+        {"roll turns about Z",
+         [] { return VidlayMATRIX::createFromRotationYawPitchRoll(0, 0, halfPi); },
+         {1, 0, 0},
+         {0, 1, 0}},
+        {"roll comes before yaw",
+         [] { return VidlayMATRIX::createFromRotationYawPitchRoll(halfPi, 0, halfPi); },
+         {1, 0, 0},
+         {0, 0, 1}},
         {"scaling", [] { return VidlayMATRIX::createScaling(2, 3, 4); }, {1, 1, 1}, {2, 3, 4}},
         {"multiply4x4 applies the argument first",
          [] { return translation(1, 0, 0).multiply4x4(VidlayMATRIX::createScaling(2, 2, 2)); },
-         {1, 1, 1}, {3, 2, 2}},
+         {1, 1, 1},
+         {3, 2, 2}},
         {"multiply equals multiply4x4 for affine matrices",
          [] { return translation(1, 0, 0).multiply(VidlayMATRIX::createScaling(2, 2, 2)); },
-         {1, 1, 1}, {3, 2, 2}},
+         {1, 1, 1},
+         {3, 2, 2}},
         {"multiply3x3 keeps this matrix's translation",
          [] { return translation(5, 6, 7).multiply3x3(VidlayMATRIX::createScaling(2, 2, 2)); },
-         {1, 1, 1}, {7, 8, 9}},
+         {1, 1, 1},
+         {7, 8, 9}},
         {"a matrix times itself",
-         [] {
+         []
+         {
              VidlayMATRIX m = quarterTurnZThenMove(1, 0, 0);
              m.multiplyInPlace4x4(m);
              return m;
          },
-         {1, 0, 0}, {0, 1, 0}},
+         {1, 0, 0},
+         {0, 1, 0}},
         {"transform ignores column 3",
-         [] {
+         []
+         {
              VidlayMATRIX m;
              m.getComponents()[3] = 9;
              m.getComponents()[15] = 4;
              return m;
          },
-         {1, 2, 3}, {1, 2, 3}},
+         {1, 2, 3},
+         {1, 2, 3}},
     };
-    for (const TransformCase& c : cases) {
+    for (const TransformCase& c : cases)
+    {
         const VidlayMATRIX m = c.make();
         expectPoint(c.expected, c.point.transform(&m), c.name);
     }
@@ -112,14 +130,15 @@ TEST(VidlayMATRIXTest, ProductsComposeLikeTheirFactorsInTurn)
 {
     // p * (B*A) must equal (p*B)*A, B applied first.
     const VidlayMATRIX a = quarterTurnZThenMove(1, 2, 3);
-    const VidlayMATRIX b = VidlayMATRIX::createFromRotationYawPitchRoll(0.3f, -0.7f, 1.1f).multiply4x4(
-        VidlayMATRIX::createScaling(2, 0.5f, 3));
+    const VidlayMATRIX b = VidlayMATRIX::createFromRotationYawPitchRoll(0.3f, -0.7f, 1.1f)
+                               .multiply4x4(VidlayMATRIX::createScaling(2, 0.5f, 3));
     ASSERT_NE(1.0f, b.getComponents()[0]);
 
     VidlayMATRIX inPlace(&a);
     inPlace.multiplyInPlace4x4(b);
     const VidlayMATRIX general = a.multiply(b);
-    for (const VidlayVECTOR3& p : {VidlayVECTOR3(1, 0, 0), VidlayVECTOR3(0.5f, -2, 4), VidlayVECTOR3(-1, 1, 1)}) {
+    for (const VidlayVECTOR3& p : {VidlayVECTOR3(1, 0, 0), VidlayVECTOR3(0.5f, -2, 4), VidlayVECTOR3(-1, 1, 1)})
+    {
         const VidlayVECTOR3 pb = p.transform(&b);
         const VidlayVECTOR3 expected = pb.transform(&a);
         expectPoint(expected, p.transform(&inPlace), "multiplyInPlace4x4");
@@ -130,7 +149,8 @@ TEST(VidlayMATRIXTest, ProductsComposeLikeTheirFactorsInTurn)
 TEST(VidlayMATRIXTest, PartialProductsLeaveTheOtherElementsOfThisMatrix)
 {
     float aValues[16], bValues[16];
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < 16; ++i)
+    {
         aValues[i] = static_cast<float>(i + 1);
         bValues[i] = static_cast<float>(2 * i - 7);
     }
@@ -141,7 +161,8 @@ TEST(VidlayMATRIXTest, PartialProductsLeaveTheOtherElementsOfThisMatrix)
     const VidlayMATRIX m43 = a.multiply4x3(b);
     // Upper-left 3x3 is B*A in both.
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c) {
+        for (int c = 0; c < 3; ++c)
+        {
             float sum = 0;
             for (int k = 0; k < 3; ++k)
                 sum += bValues[4 * r + k] * aValues[4 * k + c];
@@ -155,7 +176,8 @@ TEST(VidlayMATRIXTest, PartialProductsLeaveTheOtherElementsOfThisMatrix)
     for (int i : {12, 13, 14, 15})
         EXPECT_EQ(aValues[i], m43.getComponents()[i]) << "4x3 element " << i;
     // The argument and this matrix stay as they were.
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < 16; ++i)
+    {
         EXPECT_EQ(aValues[i], a.getComponents()[i]);
         EXPECT_EQ(bValues[i], b.getComponents()[i]);
     }
@@ -183,7 +205,8 @@ Elements product3x3(const Elements& a, const Elements& b)
 {
     Elements result(a);
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c) {
+        for (int c = 0; c < 3; ++c)
+        {
             result[4 * r + c] = 0;
             for (int k = 0; k < 3; ++k)
                 result[4 * r + c] += b[4 * r + k] * a[4 * k + c];
@@ -202,7 +225,8 @@ Elements product4x3(const Elements& a, const Elements& b)
 Elements productFull(const Elements& a, const Elements& b)
 {
     Elements result = product4x3(a, b);
-    for (int c = 0; c < 4; ++c) {
+    for (int c = 0; c < 4; ++c)
+    {
         result[12 + c] = 0;
         for (int k = 0; k < 4; ++k)
             result[12 + c] += b[12 + k] * a[4 * k + c];
@@ -210,7 +234,8 @@ Elements productFull(const Elements& a, const Elements& b)
     return result;
 }
 
-struct ProductCase {
+struct ProductCase
+{
     std::string name;
     void (VidlayMATRIX::*inPlace)(const VidlayMATRIX&);
     VidlayMATRIX (VidlayMATRIX::*fresh)(const VidlayMATRIX&) const;
@@ -221,7 +246,8 @@ TEST(VidlayMATRIXTest, EveryProductMatchesItsElementFormulasAlsoWithItself)
 {
     // Neither matrix is affine, so column 3 and row 3 count in every form.
     float aValues[16], bValues[16];
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < 16; ++i)
+    {
         aValues[i] = static_cast<float>((i * 7) % 11 - 4);
         bValues[i] = static_cast<float>((i * 5) % 13 - 6);
     }
@@ -236,7 +262,8 @@ TEST(VidlayMATRIXTest, EveryProductMatchesItsElementFormulasAlsoWithItself)
         {"4x3", &VidlayMATRIX::multiplyInPlace4x3, &VidlayMATRIX::multiply4x3, product4x3},
         {"full", &VidlayMATRIX::multiplyInPlace, &VidlayMATRIX::multiply, productFull},
     };
-    for (const ProductCase& c : cases) {
+    for (const ProductCase& c : cases)
+    {
         const Elements expected = c.expected(aElements, bElements);
 
         VidlayMATRIX inPlace(&a);
@@ -275,13 +302,14 @@ Elements times(const Elements& left, const Elements& right)
 TEST(VidlayMATRIXTest, YawPitchRollIsRollThenPitchThenYaw)
 {
     const float angles[][3] = {{0.3f, -0.7f, 1.1f}, {2.5f, 0.4f, -1.9f}, {-1.2f, 3.0f, 0.05f}};
-    for (const auto& angle : angles) {
+    for (const auto& angle : angles)
+    {
         const float yaw = angle[0], pitch = angle[1], roll = angle[2];
         const Elements expected = times(times(axisTurn(2, roll), axisTurn(1, pitch)), axisTurn(0, yaw));
         const Elements actual = elementsOf(VidlayMATRIX::createFromRotationYawPitchRoll(yaw, pitch, roll));
         for (int e = 0; e < 16; ++e)
-            EXPECT_NEAR(expected[e], actual[e], 1e-6f) << "yaw " << yaw << " pitch " << pitch << " roll " << roll
-                                                       << ", element " << e;
+            EXPECT_NEAR(expected[e], actual[e], 1e-6f)
+                << "yaw " << yaw << " pitch " << pitch << " roll " << roll << ", element " << e;
     }
 }
 
@@ -298,4 +326,4 @@ TEST(VidlayMATRIXTest, TransposeSwapsRowsAndColumns)
     EXPECT_EQ(4.0f, m.getComponents()[4]);
 }
 
-} // namespace
+}   // namespace

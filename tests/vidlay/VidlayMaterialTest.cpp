@@ -6,7 +6,8 @@
 
 using YarrimVidlay::VidlayMaterial;
 
-namespace {
+namespace
+{
 
 TEST(VidlayMaterialTest, TexturePathKeepsItsOwnCopy)
 {
@@ -65,4 +66,4 @@ TEST(VidlayMaterialTest, AssignmentCopiesNumbersAndPath)
     EXPECT_STREQ("textures/stone.dds", copy.TexturePath());
 }
 
-} // namespace
+}   // namespace

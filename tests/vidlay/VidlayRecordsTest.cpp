@@ -8,7 +8,8 @@
 
 using namespace YarrimVidlay;
 
-namespace {
+namespace
+{
 
 // The lists own raw arrays: a copy would free them twice.
 static_assert(!std::is_copy_constructible<VidlayINFOS>::value && !std::is_copy_assignable<VidlayINFOS>::value,
@@ -52,4 +53,4 @@ TEST(VidlayRecordsTest, ClearingAListFreesItAndCanBeRepeated)
     EXPECT_EQ(0u, monitors.count);
 }
 
-} // namespace
+}   // namespace

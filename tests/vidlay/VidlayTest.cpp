@@ -15,18 +15,21 @@ using namespace YarrimVidlay;
 using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStdout;
 
-namespace {
+namespace
+{
 
 typedef std::vector<std::pair<unsigned, unsigned>> Modes;
 
 // A descriptor whose monitors are set by the test instead of enumerated.
-class ModeTable : public OpenGL3 {
+class ModeTable : public OpenGL3
+{
 public:
     explicit ModeTable(const std::vector<Modes>& perMonitor)
     {
         monitors.monitors = new VidlayMONITOR[perMonitor.size()];
         monitors.count = static_cast<unsigned>(perMonitor.size());
-        for (size_t m = 0; m < perMonitor.size(); ++m) {
+        for (size_t m = 0; m < perMonitor.size(); ++m)
+        {
             VidlayMONITOR& monitor = monitors.monitors[m];
             monitor.modes = new VidlayDISPLAYMODE[perMonitor[m].size()];
             monitor.modeCount = static_cast<unsigned>(perMonitor[m].size());
@@ -43,7 +46,8 @@ protected:
     void createGPUInternal() override { ++gpuCreations; }
 };
 
-struct ClosestCase {
+struct ClosestCase
+{
     std::string name;
     std::vector<Modes> monitors;
     int monitor;
@@ -67,17 +71,23 @@ TEST(VidlayClosestDisplayModeTest, PicksTheFirstModeOfLeastDistance)
         {"no monitor list", {}, 0, 1024, 768, 0},
         {"monitor past the list", {{{640, 480}, {1024, 768}}}, 1, 1024, 768, 0},
         {"negative monitor", {{{640, 480}, {1024, 768}}}, -1, 1024, 768, 0},
-        {"differences of 2^31 do not wrap to a match", {{{0x7FFFFFF6, 0x7FFFFFF6}, {0, 0}}}, 0, 0x80000000u,
-         0x80000000u, 0},
+        {"differences of 2^31 do not wrap to a match",
+         {{{0x7FFFFFF6, 0x7FFFFFF6}, {0, 0}}},
+         0,
+         0x80000000u,
+         0x80000000u,
+         0},
     };
-    for (const ClosestCase& c : cases) {
+    for (const ClosestCase& c : cases)
+    {
         ModeTable descriptor(c.monitors);
         descriptor.useMonitor(c.monitor);
         EXPECT_EQ(c.expected, descriptor.getClosestDisplayMode(c.width, c.height)) << c.name;
     }
 }
 
-struct ChosenModeCase {
+struct ChosenModeCase
+{
     std::string name;
     std::vector<Modes> monitors;
     int monitor;
@@ -94,7 +104,8 @@ TEST(VidlayCreateGPUTest, ModeOutsideTheListsCreatesNothing)
         {"mode past the list", {{{800, 600}, {1024, 768}}}, 0, 2},
         {"negative mode", {{{1024, 768}}}, 0, -1},
     };
-    for (const ChosenModeCase& c : cases) {
+    for (const ChosenModeCase& c : cases)
+    {
         ModeTable descriptor(c.monitors);
         CountingWindow window;
         descriptor.useWindow(&window);
@@ -123,12 +134,14 @@ TEST(VidlayCreateGPUTest, SizesTheWindowToTheChosenModeBeforeCreating)
 }
 
 // Exposes the registered descriptors.
-class Registry : public Vidlay {
+class Registry : public Vidlay
+{
 public:
     static IVidlay* slot(int i) { return _vidlays[i]; }
 };
 
-class VidlayFactoryTest : public RealWindowTest {
+class VidlayFactoryTest : public RealWindowTest
+{
 protected:
     void TearDown() override
     {
@@ -162,14 +175,16 @@ TEST_F(VidlayFactoryTest, ListsOpenGL3OnceAndHandsItOut)
 
 TEST_F(VidlayFactoryTest, IndexOutsideTheListGivesNull)
 {
-    for (int index : {0, 1, -1}) {
+    for (int index : {0, 1, -1})
+    {
         CaptureStdout();
         EXPECT_EQ(nullptr, Vidlay::getInterface(index)) << "empty list, index " << index;
         const std::string out = GetCapturedStdout();
         EXPECT_EQ(1, std::count(out.begin(), out.end(), '\n')) << out;
     }
     Vidlay::create3DAPIInfos(window);
-    for (int index : {1, 9, 10, -1}) {
+    for (int index : {1, 9, 10, -1})
+    {
         CaptureStdout();
         EXPECT_EQ(nullptr, Vidlay::getInterface(index)) << "index " << index;
         const std::string out = GetCapturedStdout();
@@ -206,4 +221,4 @@ TEST_F(VidlayFactoryTest, ReleaseEmptiesTheList)
     EXPECT_EQ(1u, infos->count);
 }
 
-} // namespace
+}   // namespace

@@ -7,7 +7,8 @@
 using YarrimVidlay::VidlayMATRIX;
 using YarrimVidlay::VidlayVECTOR2;
 
-namespace {
+namespace
+{
 
 TEST(VidlayVECTOR2Test, TransformTakesTheTranslationFromRowTwo)
 {
@@ -73,4 +74,4 @@ TEST(VidlayVECTOR2Test, EqualsIsExact)
     EXPECT_FALSE(a.equals(&lastBit));
 }
 
-} // namespace
+}   // namespace

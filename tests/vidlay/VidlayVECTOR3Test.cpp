@@ -8,7 +8,8 @@
 
 using YarrimVidlay::VidlayVECTOR3;
 
-namespace {
+namespace
+{
 
 void expectVector(const VidlayVECTOR3& expected, const VidlayVECTOR3& actual, const std::string& label)
 {
@@ -17,7 +18,8 @@ void expectVector(const VidlayVECTOR3& expected, const VidlayVECTOR3& actual, co
     EXPECT_FLOAT_EQ(expected.z, actual.z) << label;
 }
 
-struct VectorCase {
+struct VectorCase
+{
     std::string name;
     VidlayVECTOR3 actual;
     VidlayVECTOR3 expected;
@@ -86,4 +88,4 @@ TEST(VidlayVECTOR3Test, EqualsIsExact)
     EXPECT_FALSE(a.equals(&lastBit));
 }
 
-} // namespace
+}   // namespace

@@ -1,6 +1,6 @@
+#include "vidlay/VidlayVertex.h"
 #include "vidlay/IVidlayGPU.h"
 #include "vidlay/IVidlayVertexDeclaration.h"
-#include "vidlay/VidlayVertex.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +10,17 @@
 
 using namespace YarrimVidlay;
 
-namespace {
+namespace
+{
 
-class Declaration : public IVidlayVertexDeclaration {
+class Declaration : public IVidlayVertexDeclaration
+{
 };
 
 // Records the tables handed to CreateVertexDeclaration, read up to the end
 // marker as a back-end reads them, and answers each with a new handle.
-class RecordingGPU : public IVidlayGPU {
+class RecordingGPU : public IVidlayGPU
+{
 public:
     ~RecordingGPU() override
     {
@@ -28,7 +31,8 @@ public:
     void CreateVertexDeclaration(const _VidlayVERTEXELEMENT* elements, IVidlayVertexDeclaration*& declaration) override
     {
         std::vector<_VidlayVERTEXELEMENT> table;
-        for (const _VidlayVERTEXELEMENT* e = elements; ; ++e) {
+        for (const _VidlayVERTEXELEMENT* e = elements;; ++e)
+        {
             table.push_back(*e);
             if (e->Stream == VidlayDECL_END_STREAM)
                 break;
@@ -94,18 +98,20 @@ TEST(VidlayVertexTest, DeclarationDescribesTheLayoutAndKeepsTheLatestHandle)
     ASSERT_EQ(1u, gpu.tables.size());
     EXPECT_EQ(gpu.handles[0], VidlayVertex::getDeclaration());
 
-    struct Expected {
+    struct Expected
+    {
         unsigned Stream, Offset, Type, Method, Usage, UsageIndex;
     };
     const Expected expected[] = {
-        {0, 0, 2, 0, 0, 0},      // position
-        {0, 12, 2, 0, 3, 0},     // normal
-        {0, 24, 2, 0, 5, 0},     // texture coordinate
-        {0xFF, 0, 17, 0, 0, 0},  // end marker
+        {0, 0, 2, 0, 0, 0},   // position
+        {0, 12, 2, 0, 3, 0},   // normal
+        {0, 24, 2, 0, 5, 0},   // texture coordinate
+        {0xFF, 0, 17, 0, 0, 0},   // end marker
     };
     const std::vector<_VidlayVERTEXELEMENT>& table = gpu.tables[0];
     ASSERT_EQ(4u, table.size());
-    for (size_t i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < 4; ++i)
+    {
         EXPECT_EQ(expected[i].Stream, table[i].Stream) << "element " << i;
         EXPECT_EQ(expected[i].Offset, table[i].Offset) << "element " << i;
         EXPECT_EQ(expected[i].Type, table[i].Type) << "element " << i;
@@ -119,4 +125,4 @@ TEST(VidlayVertexTest, DeclarationDescribesTheLayoutAndKeepsTheLatestHandle)
     EXPECT_EQ(gpu.handles[1], VidlayVertex::getDeclaration());
 }
 
-} // namespace
+}   // namespace

@@ -14,141 +14,145 @@
 
 namespace YarrimVidlay
 {
-	namespace
-	{
-		const char* textOf(const GLubyte* text)
-		{
-			return text ? reinterpret_cast<const char*>(text) : "";
-		}
-	}
+namespace
+{
+const char* textOf(const GLubyte* text)
+{
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+}
 
-	OpenGL::OpenGL()
-		: gpu(nullptr), majorVersion(0), minorVersion(0), fallbackMinorVersion(0)
-	{
-	}
+OpenGL::OpenGL()
+    : gpu(nullptr)
+    , majorVersion(0)
+    , minorVersion(0)
+    , fallbackMinorVersion(0)
+{
+}
 
-	OpenGL::~OpenGL()
-	{
-		delete gpu;
-	}
+OpenGL::~OpenGL()
+{
+    delete gpu;
+}
 
-	bool OpenGL::isAvailable(YarrimOS::IWindow* window)
-	{
-		SDL_Window* nativeWindow = window ? window->getNativeWindow() : nullptr;
-		if (!nativeWindow)
-		{
-			std::cout << "OpenGL is not available: there is no window for a context!" << std::endl;
-			return false;
-		}
-		SDL_GLContext context = SDL_GL_CreateContext(nativeWindow);
-		CHECK_GL_ERROR();
-		if (!context)
-		{
-			std::cout << "OpenGL is not available: " << SDL_GetError() << std::endl;
-			return false;
-		}
+bool OpenGL::isAvailable(YarrimOS::IWindow* window)
+{
+    SDL_Window* nativeWindow = window ? window->getNativeWindow() : nullptr;
+    if (!nativeWindow)
+    {
+        std::cout << "OpenGL is not available: there is no window for a context!" << std::endl;
+        return false;
+    }
+    SDL_GLContext context = SDL_GL_CreateContext(nativeWindow);
+    CHECK_GL_ERROR();
+    if (!context)
+    {
+        std::cout << "OpenGL is not available: " << SDL_GetError() << std::endl;
+        return false;
+    }
 
-		const GLubyte* renderer = glGetString(GL_RENDERER);
-		const GLubyte* version = glGetString(GL_VERSION);
-		const GLubyte* vendor = glGetString(GL_VENDOR);
-		printf("Renderer: %s\n", textOf(renderer));
-		printf("Vendor: %s\n", textOf(vendor));
-		printf("OpenGL version supported %s\n", textOf(version));
+    const GLubyte* renderer = glGetString(GL_RENDERER);
+    const GLubyte* version = glGetString(GL_VERSION);
+    const GLubyte* vendor = glGetString(GL_VENDOR);
+    printf("Renderer: %s\n", textOf(renderer));
+    printf("Vendor: %s\n", textOf(vendor));
+    printf("OpenGL version supported %s\n", textOf(version));
 
-		int major = 0;
-		int minor = 0;
-		const bool readable = readVersion(textOf(version), major, minor);
+    int major = 0;
+    int minor = 0;
+    const bool readable = readVersion(textOf(version), major, minor);
 
-		SDL_GL_DeleteContext(context);
-		CHECK_GL_ERROR();
+    SDL_GL_DeleteContext(context);
+    CHECK_GL_ERROR();
 
-		if (!readable)
-		{
-			std::cout << "OpenGL is not available: the driver gave no version!" << std::endl;
-			return false;
-		}
-		minorVersion = minor;
-		if (major > majorVersion)
-		{
-			minorVersion = fallbackMinorVersion;
-			return true;
-		}
-		return major == majorVersion;
-	}
+    if (!readable)
+    {
+        std::cout << "OpenGL is not available: the driver gave no version!" << std::endl;
+        return false;
+    }
+    minorVersion = minor;
+    if (major > majorVersion)
+    {
+        minorVersion = fallbackMinorVersion;
+        return true;
+    }
+    return major == majorVersion;
+}
 
-	bool OpenGL::readVersion(const char* text, int& major, int& minor)
-	{
-		// "major.minor...": the minor starts at the third character.
-		if (!text || std::strlen(text) < 3)
-			return false;
-		major = std::atoi(text);
-		minor = std::atoi(text + 2);
-		return true;
-	}
+bool OpenGL::readVersion(const char* text, int& major, int& minor)
+{
+    // "major.minor...": the minor starts at the third character.
+    if (!text || std::strlen(text) < 3)
+        return false;
+    major = std::atoi(text);
+    minor = std::atoi(text + 2);
+    return true;
+}
 
-	VidlayMONITORS* OpenGL::getMonitorList()
-	{
-		monitors.clear();
-		const int count = SDL_GetNumVideoDisplays();
-		if (count > 0)
-		{
-			monitors.monitors = new VidlayMONITOR[count];
-			monitors.count = static_cast<unsigned int>(count);
-		}
-		for (int i = 0; i < count; ++i)
-		{
-			const char* name = SDL_GetDisplayName(i);
-			monitors.monitors[i].name = name ? name : "";
-			getAdapterModes(i);
-		}
-		return &monitors;
-	}
+VidlayMONITORS* OpenGL::getMonitorList()
+{
+    monitors.clear();
+    const int count = SDL_GetNumVideoDisplays();
+    if (count > 0)
+    {
+        monitors.monitors = new VidlayMONITOR[count];
+        monitors.count = static_cast<unsigned int>(count);
+    }
+    for (int i = 0; i < count; ++i)
+    {
+        const char* name = SDL_GetDisplayName(i);
+        monitors.monitors[i].name = name ? name : "";
+        getAdapterModes(i);
+    }
+    return &monitors;
+}
 
-	void OpenGL::getAdapterModes(int display)
-	{
-		VidlayMONITOR& monitor = monitors.monitors[display];
-		const int reported = SDL_GetNumDisplayModes(display);
-		const int count = reported > 0 ? reported : 0;
-		monitor.modes = new VidlayDISPLAYMODE[count];
-		monitor.modeCount = static_cast<unsigned int>(count);
-		if (count == 0)
-			std::cout << "There is no Display Mode available!" << std::endl;
+void OpenGL::getAdapterModes(int display)
+{
+    VidlayMONITOR& monitor = monitors.monitors[display];
+    const int reported = SDL_GetNumDisplayModes(display);
+    const int count = reported > 0 ? reported : 0;
+    monitor.modes = new VidlayDISPLAYMODE[count];
+    monitor.modeCount = static_cast<unsigned int>(count);
+    if (count == 0)
+        std::cout << "There is no Display Mode available!" << std::endl;
 
-		for (int j = 0; j < count; ++j)
-		{
-			SDL_DisplayMode sdlMode = {};
-			SDL_GetDisplayMode(display, j, &sdlMode);
-			VidlayDISPLAYMODE& mode = monitor.modes[j];
-			mode.width = static_cast<unsigned int>(sdlMode.w);
-			mode.height = static_cast<unsigned int>(sdlMode.h);
-			mode.refreshRate = static_cast<unsigned int>(sdlMode.refresh_rate);
-			// SDL lists the largest mode first.
-			if (j == 0)
-				std::cout << "Max Mode " << j << ": Width " << mode.width << "px\nHeight " << mode.height
-				          << "px\nRefreshRate " << mode.refreshRate << " Hz\n\n" << std::endl;
-		}
-	}
+    for (int j = 0; j < count; ++j)
+    {
+        SDL_DisplayMode sdlMode = {};
+        SDL_GetDisplayMode(display, j, &sdlMode);
+        VidlayDISPLAYMODE& mode = monitor.modes[j];
+        mode.width = static_cast<unsigned int>(sdlMode.w);
+        mode.height = static_cast<unsigned int>(sdlMode.h);
+        mode.refreshRate = static_cast<unsigned int>(sdlMode.refresh_rate);
+        // SDL lists the largest mode first.
+        if (j == 0)
+            std::cout << "Max Mode " << j << ": Width " << mode.width << "px\nHeight " << mode.height
+                      << "px\nRefreshRate " << mode.refreshRate << " Hz\n\n"
+                      << std::endl;
+    }
+}
 
-	IVidlayGPU* OpenGL::createGPU()
-	{
-		if (!gpu)
-		{
-			const VidlayDISPLAYMODE* mode = getChosenDisplayMode();
-			if (!mode)
-				return nullptr;
-			window->setSize(mode->width, mode->height);
-			createGPUInternal();
-		}
-		return gpu;
-	}
+IVidlayGPU* OpenGL::createGPU()
+{
+    if (!gpu)
+    {
+        const VidlayDISPLAYMODE* mode = getChosenDisplayMode();
+        if (!mode)
+            return nullptr;
+        window->setSize(mode->width, mode->height);
+        createGPUInternal();
+    }
+    return gpu;
+}
 
-	void OpenGL::createGPUInternal()
-	{
-		gpu = new OpenGLGPU(window, majorVersion, minorVersion);
-	}
+void OpenGL::createGPUInternal()
+{
+    gpu = new OpenGLGPU(window, majorVersion, minorVersion);
+}
 
-	std::string OpenGL::getRenderTreePath()
-	{
-		return "resources/rendering/ogl/RenderTree.xml";
-	}
+std::string OpenGL::getRenderTreePath()
+{
+    return "resources/rendering/ogl/RenderTree.xml";
+}
 }

@@ -2,13 +2,11 @@
 
 namespace YarrimVidlay
 {
-	OpenGL3::OpenGL3()
-	{
-		majorVersion = 3;
-		fallbackMinorVersion = 3;
-	}
+OpenGL3::OpenGL3()
+{
+    majorVersion = 3;
+    fallbackMinorVersion = 3;
+}
 
-	OpenGL3::~OpenGL3()
-	{
-	}
+OpenGL3::~OpenGL3() {}
 }

@@ -2,13 +2,11 @@
 
 namespace YarrimVidlay
 {
-	OpenGL4::OpenGL4()
-	{
-		majorVersion = 4;
-		fallbackMinorVersion = 5;
-	}
+OpenGL4::OpenGL4()
+{
+    majorVersion = 4;
+    fallbackMinorVersion = 5;
+}
 
-	OpenGL4::~OpenGL4()
-	{
-	}
+OpenGL4::~OpenGL4() {}
 }

@@ -12,151 +12,153 @@
 
 namespace YarrimVidlay
 {
-	OpenGLEffect::OpenGLEffect()
-		: cameraMatrix(nullptr),
-		  passes(new YarrimCollections::Container<OpenGLEffectPass>()),
-		  renderables(new YarrimCollections::List<IVidlayRenderable>()),
-		  vertexShader(0), pixelShader(0), program(0)
-	{
-	}
+OpenGLEffect::OpenGLEffect()
+    : cameraMatrix(nullptr)
+    , passes(new YarrimCollections::Container<OpenGLEffectPass>())
+    , renderables(new YarrimCollections::List<IVidlayRenderable>())
+    , vertexShader(0)
+    , pixelShader(0)
+    , program(0)
+{
+}
 
-	OpenGLEffect::~OpenGLEffect()
-	{
-		delete passes;
-		delete renderables;
-	}
+OpenGLEffect::~OpenGLEffect()
+{
+    delete passes;
+    delete renderables;
+}
 
-	void OpenGLEffect::create(YarrimKeel::IBinaryData* data)
-	{
-		if (!data || !data->getContentAsChar())
-		{
-			std::cout << "No effect file for effect " << name << std::endl;
-			return;
-		}
-		vertexShader = glCreateShader(GL_VERTEX_SHADER);
-		CHECK_GL_ERROR();
-		pixelShader = glCreateShader(GL_FRAGMENT_SHADER);
-		CHECK_GL_ERROR();
+void OpenGLEffect::create(YarrimKeel::IBinaryData* data)
+{
+    if (!data || !data->getContentAsChar())
+    {
+        std::cout << "No effect file for effect " << name << std::endl;
+        return;
+    }
+    vertexShader = glCreateShader(GL_VERTEX_SHADER);
+    CHECK_GL_ERROR();
+    pixelShader = glCreateShader(GL_FRAGMENT_SHADER);
+    CHECK_GL_ERROR();
 
-		// The parser writes into its text, and the caller's data stays as it is.
-		const char* contents = data->getContentAsChar();
-		std::vector<char> text(contents, contents + data->getContentSize());
-		text.push_back('\0');
-		VidlayEffectParser parser;
-		parser.setXML(text.data());
-		parser.parse();
+    // The parser writes into its text, and the caller's data stays as it is.
+    const char* contents = data->getContentAsChar();
+    std::vector<char> text(contents, contents + data->getContentSize());
+    text.push_back('\0');
+    VidlayEffectParser parser;
+    parser.setXML(text.data());
+    parser.parse();
 
-		for (unsigned int pass = 0; pass < parser.getPassCount(); ++pass)
-		{
-			createShader(vertexShader, parser.getVertexShader(pass).c_str(), "Vertex Shader", pass);
-			createShader(pixelShader, parser.getPixelShader(pass).c_str(), "Pixel Shader", pass);
-			program = glCreateProgram();
-			CHECK_GL_ERROR();
-			glAttachShader(program, vertexShader);
-			CHECK_GL_ERROR();
-			glAttachShader(program, pixelShader);
-			CHECK_GL_ERROR();
-			glBindAttribLocation(program, 0, "vertex_position");
-			CHECK_GL_ERROR();
-			glBindAttribLocation(program, 1, "vertex_normal");
-			CHECK_GL_ERROR();
-			glBindAttribLocation(program, 2, "texture_coord");
-			CHECK_GL_ERROR();
-			glLinkProgram(program);
-			CHECK_GL_ERROR();
-		}
-	}
+    for (unsigned int pass = 0; pass < parser.getPassCount(); ++pass)
+    {
+        createShader(vertexShader, parser.getVertexShader(pass).c_str(), "Vertex Shader", pass);
+        createShader(pixelShader, parser.getPixelShader(pass).c_str(), "Pixel Shader", pass);
+        program = glCreateProgram();
+        CHECK_GL_ERROR();
+        glAttachShader(program, vertexShader);
+        CHECK_GL_ERROR();
+        glAttachShader(program, pixelShader);
+        CHECK_GL_ERROR();
+        glBindAttribLocation(program, 0, "vertex_position");
+        CHECK_GL_ERROR();
+        glBindAttribLocation(program, 1, "vertex_normal");
+        CHECK_GL_ERROR();
+        glBindAttribLocation(program, 2, "texture_coord");
+        CHECK_GL_ERROR();
+        glLinkProgram(program);
+        CHECK_GL_ERROR();
+    }
+}
 
-	void OpenGLEffect::createShader(unsigned int shader, const char* source, const char* kind, unsigned int pass)
-	{
-		std::cout << "Compiling " << kind << " of effect " << name << " pass " << pass << std::endl;
-		glShaderSource(shader, 1, &source, nullptr);
-		CHECK_GL_ERROR();
-		glCompileShader(shader);
-		CHECK_GL_ERROR();
-		GLint status = 0;
-		glGetShaderiv(shader, GL_COMPILE_STATUS, &status);
-		CHECK_GL_ERROR();
-		GLint logLength = 0;
-		glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &logLength);
-		CHECK_GL_ERROR();
-		logLength = std::max(logLength, 0);
-		// One zero more than the driver reports, so an empty log reads as "".
-		std::vector<GLchar> log(static_cast<size_t>(logLength) + 1, '\0');
-		glGetShaderInfoLog(shader, logLength, nullptr, log.data());
-		if (status == 0)
-			std::cout << "Shader compiling failed because: " << log.data() << std::endl;
-	}
+void OpenGLEffect::createShader(unsigned int shader, const char* source, const char* kind, unsigned int pass)
+{
+    std::cout << "Compiling " << kind << " of effect " << name << " pass " << pass << std::endl;
+    glShaderSource(shader, 1, &source, nullptr);
+    CHECK_GL_ERROR();
+    glCompileShader(shader);
+    CHECK_GL_ERROR();
+    GLint status = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &status);
+    CHECK_GL_ERROR();
+    GLint logLength = 0;
+    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &logLength);
+    CHECK_GL_ERROR();
+    logLength = std::max(logLength, 0);
+    // One zero more than the driver reports, so an empty log reads as "".
+    std::vector<GLchar> log(static_cast<size_t>(logLength) + 1, '\0');
+    glGetShaderInfoLog(shader, logLength, nullptr, log.data());
+    if (status == 0)
+        std::cout << "Shader compiling failed because: " << log.data() << std::endl;
+}
 
-	void OpenGLEffect::addRenderable(IVidlayRenderable* renderable)
-	{
-		renderables->append(renderable);
-	}
+void OpenGLEffect::addRenderable(IVidlayRenderable* renderable)
+{
+    renderables->append(renderable);
+}
 
-	void OpenGLEffect::removeRenderable(IVidlayRenderable* renderable)
-	{
-		renderables->remove(renderable);
-	}
+void OpenGLEffect::removeRenderable(IVidlayRenderable* renderable)
+{
+    renderables->remove(renderable);
+}
 
-	void OpenGLEffect::clearRenderables()
-	{
-		throwNotImplemented();
-	}
+void OpenGLEffect::clearRenderables()
+{
+    throwNotImplemented();
+}
 
-	void OpenGLEffect::render()
-	{
-		glUseProgram(program);
-		CHECK_GL_ERROR();
-		if (cameraMatrix)
-		{
-			GLint location = glGetUniformLocation(program, "viewproj");
-			CHECK_GL_ERROR();
-			glUniformMatrix4fv(location, 1, GL_FALSE, cameraMatrix->getComponents());
-			CHECK_GL_ERROR();
-		}
-		passes->traverse(this, traversePasses);
-	}
+void OpenGLEffect::render()
+{
+    glUseProgram(program);
+    CHECK_GL_ERROR();
+    if (cameraMatrix)
+    {
+        GLint location = glGetUniformLocation(program, "viewproj");
+        CHECK_GL_ERROR();
+        glUniformMatrix4fv(location, 1, GL_FALSE, cameraMatrix->getComponents());
+        CHECK_GL_ERROR();
+    }
+    passes->traverse(this, traversePasses);
+}
 
-	bool OpenGLEffect::traversePasses(void*, OpenGLEffectPass* pass)
-	{
-		pass->render();
-		return true;
-	}
+bool OpenGLEffect::traversePasses(void*, OpenGLEffectPass* pass)
+{
+    pass->render();
+    return true;
+}
 
-	IVidlayEffectPass* OpenGLEffect::createPass()
-	{
-		OpenGLEffectPass* pass = passes->append();
-		if (!pass)
-			return nullptr;
-		pass->index(passes->count() - 1);
-		pass->setRenderableList(renderables);
-		pass->Effect(&program);
-		return pass;
-	}
+IVidlayEffectPass* OpenGLEffect::createPass()
+{
+    OpenGLEffectPass* pass = passes->append();
+    if (!pass)
+        return nullptr;
+    pass->index(passes->count() - 1);
+    pass->setRenderableList(renderables);
+    pass->Effect(&program);
+    return pass;
+}
 
-	IVidlayEffectPass* OpenGLEffect::createPassFullscreenQuad()
-	{
-		throwNotImplemented();
-	}
+IVidlayEffectPass* OpenGLEffect::createPassFullscreenQuad()
+{
+    throwNotImplemented();
+}
 
-	void OpenGLEffect::setCameraMatrix(VidlayMATRIX* matrix)
-	{
-		cameraMatrix = matrix;
-	}
+void OpenGLEffect::setCameraMatrix(VidlayMATRIX* matrix)
+{
+    cameraMatrix = matrix;
+}
 
-	void OpenGLEffect::Name(std::string name)
-	{
-		this->name = name;
-	}
+void OpenGLEffect::Name(std::string name)
+{
+    this->name = name;
+}
 
-	void* OpenGLEffect::get()
-	{
-		return OpenGLResource::get();
-	}
+void* OpenGLEffect::get()
+{
+    return OpenGLResource::get();
+}
 
-	void OpenGLEffect::release()
-	{
-		glDeleteProgram(program);
-		CHECK_GL_ERROR();
-	}
+void OpenGLEffect::release()
+{
+    glDeleteProgram(program);
+    CHECK_GL_ERROR();
+}
 }

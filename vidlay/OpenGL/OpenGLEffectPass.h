@@ -9,44 +9,44 @@
 
 namespace YarrimVidlay
 {
-	// One pass of an OpenGL effect: draws every renderable of its effect with
-	// whatever program the effect holds at that moment. Render targets and
-	// their textures are kept but never bound: OpenGL draws into the window.
-	class OpenGLEffectPass : public IVidlayEffectPass, public OpenGLResource
-	{
-	public:
-		OpenGLEffectPass();
-		virtual ~OpenGLEffectPass();
-		// Copies would share the owned lists and destroy them twice.
-		OpenGLEffectPass(const OpenGLEffectPass&) = delete;
-		OpenGLEffectPass& operator=(const OpenGLEffectPass&) = delete;
+// One pass of an OpenGL effect: draws every renderable of its effect with
+// whatever program the effect holds at that moment. Render targets and
+// their textures are kept but never bound: OpenGL draws into the window.
+class OpenGLEffectPass : public IVidlayEffectPass, public OpenGLResource
+{
+public:
+    OpenGLEffectPass();
+    virtual ~OpenGLEffectPass();
+    // Copies would share the owned lists and destroy them twice.
+    OpenGLEffectPass(const OpenGLEffectPass&) = delete;
+    OpenGLEffectPass& operator=(const OpenGLEffectPass&) = delete;
 
-		// name is kept as the caller's pointer; textures past the 16th are
-		// ignored.
-		void addRendertargetTexture(IVidlayTexture* texture, char* name) override;
-		void addRendertarget(IVidlayRendertarget* target) override;
-		void render() override;
+    // name is kept as the caller's pointer; textures past the 16th are
+    // ignored.
+    void addRendertargetTexture(IVidlayTexture* texture, char* name) override;
+    void addRendertarget(IVidlayRendertarget* target) override;
+    void render() override;
 
-		void index(int index);
-		int index() const;
-		// The effect's list; the pass does not own it.
-		void setRenderableList(YarrimCollections::IList<IVidlayRenderable>* list);
-		// Links the pass to the program field of its effect.
-		void Effect(unsigned int* program);
+    void index(int index);
+    int index() const;
+    // The effect's list; the pass does not own it.
+    void setRenderableList(YarrimCollections::IList<IVidlayRenderable>* list);
+    // Links the pass to the program field of its effect.
+    void Effect(unsigned int* program);
 
-	private:
-		void* get() override;
-		void release() override;
+private:
+    void* get() override;
+    void release() override;
 
-		static bool traverseRenderables(void* context, IVidlayRenderable* renderable);
+    static bool traverseRenderables(void* context, IVidlayRenderable* renderable);
 
-		static const int maxRendertargetTextures = 16;
+    static const int maxRendertargetTextures = 16;
 
-		int passIndex;
-		YarrimCollections::IList<IVidlayRenderable>* renderables;
-		YarrimCollections::List<IVidlayTexture>* rendertargetTextures;
-		YarrimCollections::List<IVidlayRendertarget>* rendertargets;
-		char* rendertargetTextureNames[maxRendertargetTextures];
-		unsigned int* program;
-	};
+    int passIndex;
+    YarrimCollections::IList<IVidlayRenderable>* renderables;
+    YarrimCollections::List<IVidlayTexture>* rendertargetTextures;
+    YarrimCollections::List<IVidlayRendertarget>* rendertargets;
+    char* rendertargetTextureNames[maxRendertargetTextures];
+    unsigned int* program;
+};
 }

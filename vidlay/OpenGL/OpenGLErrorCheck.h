@@ -2,9 +2,9 @@
 
 namespace YarrimVidlay
 {
-	// Reads the GL error flag once; a raised flag becomes one line on
-	// std::cout naming the site. Never throws, changes no state.
-	void checkOpenGLError(const char* file, int line);
+// Reads the GL error flag once; a raised flag becomes one line on
+// std::cout naming the site. Never throws, changes no state.
+void checkOpenGLError(const char* file, int line);
 }
 
 // Placed right after a GL call (or an SDL call on the context) so the

@@ -2,29 +2,21 @@
 
 namespace YarrimVidlay
 {
-	OpenGLRendertarget::OpenGLRendertarget()
-	{
-	}
+OpenGLRendertarget::OpenGLRendertarget() {}
 
-	OpenGLRendertarget::~OpenGLRendertarget()
-	{
-	}
+OpenGLRendertarget::~OpenGLRendertarget() {}
 
-	void* OpenGLRendertarget::get()
-	{
-		return OpenGLResource::get();
-	}
+void* OpenGLRendertarget::get()
+{
+    return OpenGLResource::get();
+}
 
-	void OpenGLRendertarget::release()
-	{
-	}
+void OpenGLRendertarget::release() {}
 
-	void OpenGLRendertarget::create(YarrimKeel::IBinaryData*)
-	{
-	}
+void OpenGLRendertarget::create(YarrimKeel::IBinaryData*) {}
 
-	IVidlayTexture* OpenGLRendertarget::getTextureHandle()
-	{
-		return nullptr;
-	}
+IVidlayTexture* OpenGLRendertarget::getTextureHandle()
+{
+    return nullptr;
+}
 }

@@ -5,18 +5,18 @@
 
 namespace YarrimVidlay
 {
-	// OpenGL draws into the window alone: a render target renders nothing
-	// and offers no texture.
-	class OpenGLRendertarget : public IVidlayRendertarget, public OpenGLResource
-	{
-	public:
-		OpenGLRendertarget();
-		virtual ~OpenGLRendertarget();
-		// The address of a GL name that nothing sets.
-		void* get() override;
-		void release() override;
-		void create(YarrimKeel::IBinaryData* description) override;
-		// Null.
-		IVidlayTexture* getTextureHandle() override;
-	};
+// OpenGL draws into the window alone: a render target renders nothing
+// and offers no texture.
+class OpenGLRendertarget : public IVidlayRendertarget, public OpenGLResource
+{
+public:
+    OpenGLRendertarget();
+    virtual ~OpenGLRendertarget();
+    // The address of a GL name that nothing sets.
+    void* get() override;
+    void release() override;
+    void create(YarrimKeel::IBinaryData* description) override;
+    // Null.
+    IVidlayTexture* getTextureHandle() override;
+};
 }

@@ -6,20 +6,20 @@
 
 namespace YarrimVidlay
 {
-	// A GL texture made by SOIL from an image file's contents.
-	class OpenGLTexture : public IVidlayTexture, public OpenGLResource
-	{
-	public:
-		virtual ~OpenGLTexture();
-		void* get() override;
-		// Deletes the GL texture; the name keeps its value.
-		void release() override;
+// A GL texture made by SOIL from an image file's contents.
+class OpenGLTexture : public IVidlayTexture, public OpenGLResource
+{
+public:
+    virtual ~OpenGLTexture();
+    void* get() override;
+    // Deletes the GL texture; the name keeps its value.
+    void release() override;
 
-	protected:
-		OpenGLTexture();
+protected:
+    OpenGLTexture();
 
-		// The name becomes 0 for contents SOIL cannot read or that are not
-		// safe to give it.
-		void load(YarrimKeel::IBinaryData* data);
-	};
+    // The name becomes 0 for contents SOIL cannot read or that are not
+    // safe to give it.
+    void load(YarrimKeel::IBinaryData* data);
+};
 }

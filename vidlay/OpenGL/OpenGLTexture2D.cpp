@@ -2,16 +2,12 @@
 
 namespace YarrimVidlay
 {
-	OpenGLTexture2D::OpenGLTexture2D()
-	{
-	}
+OpenGLTexture2D::OpenGLTexture2D() {}
 
-	OpenGLTexture2D::~OpenGLTexture2D()
-	{
-	}
+OpenGLTexture2D::~OpenGLTexture2D() {}
 
-	void OpenGLTexture2D::create(YarrimKeel::IBinaryData* data)
-	{
-		load(data);
-	}
+void OpenGLTexture2D::create(YarrimKeel::IBinaryData* data)
+{
+    load(data);
+}
 }

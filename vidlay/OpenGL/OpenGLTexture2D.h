@@ -4,12 +4,12 @@
 
 namespace YarrimVidlay
 {
-	// A 2D texture.
-	class OpenGLTexture2D : public OpenGLTexture
-	{
-	public:
-		OpenGLTexture2D();
-		virtual ~OpenGLTexture2D();
-		void create(YarrimKeel::IBinaryData* data) override;
-	};
+// A 2D texture.
+class OpenGLTexture2D : public OpenGLTexture
+{
+public:
+    OpenGLTexture2D();
+    virtual ~OpenGLTexture2D();
+    void create(YarrimKeel::IBinaryData* data) override;
+};
 }

@@ -2,16 +2,12 @@
 
 namespace YarrimVidlay
 {
-	OpenGLTexture3D::OpenGLTexture3D()
-	{
-	}
+OpenGLTexture3D::OpenGLTexture3D() {}
 
-	OpenGLTexture3D::~OpenGLTexture3D()
-	{
-	}
+OpenGLTexture3D::~OpenGLTexture3D() {}
 
-	void OpenGLTexture3D::create(YarrimKeel::IBinaryData* data)
-	{
-		load(data);
-	}
+void OpenGLTexture3D::create(YarrimKeel::IBinaryData* data)
+{
+    load(data);
+}
 }

@@ -4,13 +4,13 @@
 
 namespace YarrimVidlay
 {
-	// A volume texture; made from its file as every texture here is, SOIL
-	// choosing the GL target.
-	class OpenGLTexture3D : public OpenGLTexture
-	{
-	public:
-		OpenGLTexture3D();
-		virtual ~OpenGLTexture3D();
-		void create(YarrimKeel::IBinaryData* data) override;
-	};
+// A volume texture; made from its file as every texture here is, SOIL
+// choosing the GL target.
+class OpenGLTexture3D : public OpenGLTexture
+{
+public:
+    OpenGLTexture3D();
+    virtual ~OpenGLTexture3D();
+    void create(YarrimKeel::IBinaryData* data) override;
+};
 }

@@ -2,16 +2,12 @@
 
 namespace YarrimVidlay
 {
-	OpenGLTextureCube::OpenGLTextureCube()
-	{
-	}
+OpenGLTextureCube::OpenGLTextureCube() {}
 
-	OpenGLTextureCube::~OpenGLTextureCube()
-	{
-	}
+OpenGLTextureCube::~OpenGLTextureCube() {}
 
-	void OpenGLTextureCube::create(YarrimKeel::IBinaryData* data)
-	{
-		load(data);
-	}
+void OpenGLTextureCube::create(YarrimKeel::IBinaryData* data)
+{
+    load(data);
+}
 }

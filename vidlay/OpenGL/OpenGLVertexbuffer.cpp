@@ -7,39 +7,35 @@
 
 namespace YarrimVidlay
 {
-	OpenGLVertexbuffer::OpenGLVertexbuffer()
-	{
-	}
+OpenGLVertexbuffer::OpenGLVertexbuffer() {}
 
-	OpenGLVertexbuffer::~OpenGLVertexbuffer()
-	{
-	}
+OpenGLVertexbuffer::~OpenGLVertexbuffer() {}
 
-	void* OpenGLVertexbuffer::get()
-	{
-		return OpenGLResource::get();
-	}
+void* OpenGLVertexbuffer::get()
+{
+    return OpenGLResource::get();
+}
 
-	void OpenGLVertexbuffer::release()
-	{
-		deleteBuffer();
-	}
+void OpenGLVertexbuffer::release()
+{
+    deleteBuffer();
+}
 
-	void OpenGLVertexbuffer::create(unsigned int bytes)
-	{
-		size = bytes;
-		// The GPU writes the new name to the address this variable holds.
-		IVidlayVertexbuffer* nameSlot = reinterpret_cast<IVidlayVertexbuffer*>(&name);
-		gpu->CreateVertexBuffer(bytes, nameSlot);
-	}
+void OpenGLVertexbuffer::create(unsigned int bytes)
+{
+    size = bytes;
+    // The GPU writes the new name to the address this variable holds.
+    IVidlayVertexbuffer* nameSlot = reinterpret_cast<IVidlayVertexbuffer*>(&name);
+    gpu->CreateVertexBuffer(bytes, nameSlot);
+}
 
-	void OpenGLVertexbuffer::fill(void* data)
-	{
-		upload(GL_ARRAY_BUFFER, data);
-	}
+void OpenGLVertexbuffer::fill(void* data)
+{
+    upload(GL_ARRAY_BUFFER, data);
+}
 
-	unsigned int OpenGLVertexbuffer::getStrideInBytes()
-	{
-		return sizeof(VidlayVertex);
-	}
+unsigned int OpenGLVertexbuffer::getStrideInBytes()
+{
+    return sizeof(VidlayVertex);
+}
 }

@@ -14,48 +14,48 @@ struct ID3DXEffect;
 
 namespace YarrimVidlay
 {
-	// One pass of a D3DX effect: binds its render targets and the
-	// render-target textures it samples, then draws every renderable of its
-	// effect with the renderable's colour map and world matrix.
-	class Direct3D9EffectPass : public IVidlayEffectPass, public Direct3D9Resource
-	{
-	public:
-		static const int maxRendertargetTextures = 16;
+// One pass of a D3DX effect: binds its render targets and the
+// render-target textures it samples, then draws every renderable of its
+// effect with the renderable's colour map and world matrix.
+class Direct3D9EffectPass : public IVidlayEffectPass, public Direct3D9Resource
+{
+public:
+    static const int maxRendertargetTextures = 16;
 
-		Direct3D9EffectPass();
-		virtual ~Direct3D9EffectPass();
+    Direct3D9EffectPass();
+    virtual ~Direct3D9EffectPass();
 
-		// texture is the address of a native texture pointer; the name is
-		// copied. A 17th texture is refused with one line.
-		void addRendertargetTexture(IVidlayTexture* texture, char* name) override;
-		void addRendertarget(IVidlayRendertarget* target) override;
-		// Nothing while the effect has no D3DX effect.
-		void render() override;
-		virtual void renderRenderables();
+    // texture is the address of a native texture pointer; the name is
+    // copied. A 17th texture is refused with one line.
+    void addRendertargetTexture(IVidlayTexture* texture, char* name) override;
+    void addRendertarget(IVidlayRendertarget* target) override;
+    // Nothing while the effect has no D3DX effect.
+    void render() override;
+    virtual void renderRenderables();
 
-		int index() const;
-		void index(int index);
-		// The effect's field that holds its D3DX effect.
-		void Effect(ID3DXEffect** effect);
-		// The effect's list; the pass does not own it.
-		void setRenderableList(YarrimCollections::IList<IVidlayRenderable>* list);
-		// The render targets the pass binds, at indices 0 to count-1.
-		unsigned int rendertargetCount();
+    int index() const;
+    void index(int index);
+    // The effect's field that holds its D3DX effect.
+    void Effect(ID3DXEffect** effect);
+    // The effect's list; the pass does not own it.
+    void setRenderableList(YarrimCollections::IList<IVidlayRenderable>* list);
+    // The render targets the pass binds, at indices 0 to count-1.
+    unsigned int rendertargetCount();
 
-	protected:
-		static bool setRendertargetsCallback(void* context, IVidlayRendertarget* target);
-		static bool setRendertargetTexturesCallback(void* context, IVidlayTexture* texture);
-		static bool traverseRenderables(void* context, IVidlayRenderable* renderable);
+protected:
+    static bool setRendertargetsCallback(void* context, IVidlayRendertarget* target);
+    static bool setRendertargetTexturesCallback(void* context, IVidlayTexture* texture);
+    static bool traverseRenderables(void* context, IVidlayRenderable* renderable);
 
-		// Device index of the next target while a pass binds its targets.
-		static int _renderTargetIndex;
+    // Device index of the next target while a pass binds its targets.
+    static int _renderTargetIndex;
 
-		int passIndex;
-		YarrimCollections::IList<IVidlayRenderable>* renderables;
-		YarrimCollections::List<IVidlayTexture>* rendertargetTextures;
-		YarrimCollections::List<IVidlayRendertarget>* rendertargets;
-		ID3DXEffect** effect;
-		std::string textureNames[maxRendertargetTextures];
-		int nameCursor;
-	};
+    int passIndex;
+    YarrimCollections::IList<IVidlayRenderable>* renderables;
+    YarrimCollections::List<IVidlayTexture>* rendertargetTextures;
+    YarrimCollections::List<IVidlayRendertarget>* rendertargets;
+    ID3DXEffect** effect;
+    std::string textureNames[maxRendertargetTextures];
+    int nameCursor;
+};
 }

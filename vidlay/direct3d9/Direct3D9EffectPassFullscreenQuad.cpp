@@ -2,16 +2,16 @@
 
 namespace YarrimVidlay
 {
-	IVidlayRenderable* Direct3D9EffectPassFullscreenQuad::pFullscreenQuad = nullptr;
+IVidlayRenderable* Direct3D9EffectPassFullscreenQuad::pFullscreenQuad = nullptr;
 
-	void Direct3D9EffectPassFullscreenQuad::FullscreenQuad(IVidlayRenderable* quad)
-	{
-		pFullscreenQuad = quad;
-	}
+void Direct3D9EffectPassFullscreenQuad::FullscreenQuad(IVidlayRenderable* quad)
+{
+    pFullscreenQuad = quad;
+}
 
-	void Direct3D9EffectPassFullscreenQuad::renderRenderables()
-	{
-		if (pFullscreenQuad)
-			pFullscreenQuad->render();
-	}
+void Direct3D9EffectPassFullscreenQuad::renderRenderables()
+{
+    if (pFullscreenQuad)
+        pFullscreenQuad->render();
+}
 }

@@ -5,9 +5,9 @@
 
 namespace YarrimVidlay
 {
-	// 16-bit indices in Direct3D's managed pool.
-	class Direct3D9Indexbuffer
-		: public Direct3D9Buffer<IVidlayIndexbuffer, IDirect3DIndexBuffer9, &IVidlayGPU::CreateIndexBuffer>
-	{
-	};
+// 16-bit indices in Direct3D's managed pool.
+class Direct3D9Indexbuffer
+    : public Direct3D9Buffer<IVidlayIndexbuffer, IDirect3DIndexBuffer9, &IVidlayGPU::CreateIndexBuffer>
+{
+};
 }

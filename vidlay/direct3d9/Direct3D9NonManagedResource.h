@@ -4,17 +4,17 @@
 
 namespace YarrimVidlay
 {
-	// A resource in Direct3D's DEFAULT pool, which a device reset loses.
-	class Direct3D9NonManagedResource : public Direct3D9Resource
-	{
-	public:
-		virtual ~Direct3D9NonManagedResource() {}
-		virtual void recreate() = 0;
+// A resource in Direct3D's DEFAULT pool, which a device reset loses.
+class Direct3D9NonManagedResource : public Direct3D9Resource
+{
+public:
+    virtual ~Direct3D9NonManagedResource() {}
+    virtual void recreate() = 0;
 
-		void preReset() { release(); }
-		void postReset() { recreate(); }
+    void preReset() { release(); }
+    void postReset() { recreate(); }
 
-	protected:
-		Direct3D9NonManagedResource() {}
-	};
+protected:
+    Direct3D9NonManagedResource() {}
+};
 }

@@ -4,30 +4,30 @@
 
 namespace YarrimVidlay
 {
-	Direct3D9Pixelbuffer::Direct3D9Pixelbuffer()
-		: description()
-	{
-	}
+Direct3D9Pixelbuffer::Direct3D9Pixelbuffer()
+    : description()
+{
+}
 
-	unsigned long Direct3D9Pixelbuffer::getWidth()
-	{
-		return description.Width;
-	}
+unsigned long Direct3D9Pixelbuffer::getWidth()
+{
+    return description.Width;
+}
 
-	unsigned long Direct3D9Pixelbuffer::getHeight()
-	{
-		return description.Height;
-	}
+unsigned long Direct3D9Pixelbuffer::getHeight()
+{
+    return description.Height;
+}
 
-	unsigned long Direct3D9Pixelbuffer::getFormat()
-	{
-		return description.Format;
-	}
+unsigned long Direct3D9Pixelbuffer::getFormat()
+{
+    return description.Format;
+}
 
-	void Direct3D9Pixelbuffer::setSurface(IDirect3DSurface9** surface)
-	{
-		description = D3DSURFACE_DESC();
-		if (surface && *surface && FAILED((*surface)->GetDesc(&description)))
-			description = D3DSURFACE_DESC();
-	}
+void Direct3D9Pixelbuffer::setSurface(IDirect3DSurface9** surface)
+{
+    description = D3DSURFACE_DESC();
+    if (surface && *surface && FAILED((*surface)->GetDesc(&description)))
+        description = D3DSURFACE_DESC();
+}
 }

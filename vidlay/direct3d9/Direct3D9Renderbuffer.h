@@ -7,21 +7,21 @@ struct IDirect3DDevice9;
 
 namespace YarrimVidlay
 {
-	// A Direct3D state block: first one of the whole device state, then the
-	// bindings recorded between startRecording and endRecording.
-	class Direct3D9Renderbuffer : public Direct3D9Resource, public IVidlayRenderbuffer
-	{
-	public:
-		~Direct3D9Renderbuffer() override;
+// A Direct3D state block: first one of the whole device state, then the
+// bindings recorded between startRecording and endRecording.
+class Direct3D9Renderbuffer : public Direct3D9Resource, public IVidlayRenderbuffer
+{
+public:
+    ~Direct3D9Renderbuffer() override;
 
-		void create() override;
-		void startRecording() override;
-		// Takes the recorded block in place of the one held so far.
-		void endRecording() override;
-		void* get() override { return Direct3D9Resource::get(); }
+    void create() override;
+    void startRecording() override;
+    // Takes the recorded block in place of the one held so far.
+    void endRecording() override;
+    void* get() override { return Direct3D9Resource::get(); }
 
-	private:
-		// Null while the GPU has no device.
-		IDirect3DDevice9* device();
-	};
+private:
+    // Null while the GPU has no device.
+    IDirect3DDevice9* device();
+};
 }

@@ -16,48 +16,48 @@
 
 namespace YarrimVidlay
 {
-	// Every Direct3D 9 resource, effect and render target, in pools that
-	// grow block by block up to 128 blocks. Objects handed out carry the
-	// GPU but no native object yet; a render buffer already holds a state
-	// block of the whole device state.
-	class Direct3D9ResourceFactory : public IVidlayResourceFactory
-	{
-	public:
-		explicit Direct3D9ResourceFactory(IVidlayGPU* gpu);
-		virtual ~Direct3D9ResourceFactory();
-		Direct3D9ResourceFactory(const Direct3D9ResourceFactory&) = delete;
-		Direct3D9ResourceFactory& operator=(const Direct3D9ResourceFactory&) = delete;
+// Every Direct3D 9 resource, effect and render target, in pools that
+// grow block by block up to 128 blocks. Objects handed out carry the
+// GPU but no native object yet; a render buffer already holds a state
+// block of the whole device state.
+class Direct3D9ResourceFactory : public IVidlayResourceFactory
+{
+public:
+    explicit Direct3D9ResourceFactory(IVidlayGPU* gpu);
+    virtual ~Direct3D9ResourceFactory();
+    Direct3D9ResourceFactory(const Direct3D9ResourceFactory&) = delete;
+    Direct3D9ResourceFactory& operator=(const Direct3D9ResourceFactory&) = delete;
 
-		// Each returns null when its pool is full.
-		IVidlayRendertarget* createRendertarget() override;
-		IVidlayTexture* createTexture2D() override;
-		IVidlayTexture* createTexture3D() override;
-		IVidlayTexture* createTextureCube() override;
-		IVidlayEffect* createEffect() override;
-		IVidlayVertexbuffer* createVertexBuffer() override;
-		IVidlayIndexbuffer* createIndexBuffer() override;
-		IVidlayRenderbuffer* createRenderbuffer() override;
+    // Each returns null when its pool is full.
+    IVidlayRendertarget* createRendertarget() override;
+    IVidlayTexture* createTexture2D() override;
+    IVidlayTexture* createTexture3D() override;
+    IVidlayTexture* createTextureCube() override;
+    IVidlayEffect* createEffect() override;
+    IVidlayVertexbuffer* createVertexBuffer() override;
+    IVidlayIndexbuffer* createIndexBuffer() override;
+    IVidlayRenderbuffer* createRenderbuffer() override;
 
-		// Around a device reset, over every render target in creation order.
-		void preReset();
-		void postReset();
+    // Around a device reset, over every render target in creation order.
+    void preReset();
+    void postReset();
 
-	private:
-		static bool preResetCallback(void* context, Direct3D9NonManagedResource* resource);
-		static bool postResetCallback(void* context, Direct3D9NonManagedResource* resource);
+private:
+    static bool preResetCallback(void* context, Direct3D9NonManagedResource* resource);
+    static bool postResetCallback(void* context, Direct3D9NonManagedResource* resource);
 
-		template <class T>
-		T* take(YarrimCollections::Container<T>* pool);
+    template <class T>
+    T* take(YarrimCollections::Container<T>* pool);
 
-		IVidlayGPU* gpu;
-		YarrimCollections::Container<Direct3D9Rendertarget>* rendertargets;
-		YarrimCollections::Container<Direct3D9Texture2D>* textures2D;
-		YarrimCollections::Container<Direct3D9Texture3D>* textures3D;
-		YarrimCollections::Container<Direct3D9TextureCube>* texturesCube;
-		YarrimCollections::Container<Direct3D9Effect>* effects;
-		YarrimCollections::Container<Direct3D9Vertexbuffer>* vertexbuffers;
-		YarrimCollections::Container<Direct3D9Indexbuffer>* indexbuffers;
-		YarrimCollections::Container<Direct3D9Renderbuffer>* renderbuffers;
-		YarrimCollections::List<Direct3D9NonManagedResource>* nonManagedResources;
-	};
+    IVidlayGPU* gpu;
+    YarrimCollections::Container<Direct3D9Rendertarget>* rendertargets;
+    YarrimCollections::Container<Direct3D9Texture2D>* textures2D;
+    YarrimCollections::Container<Direct3D9Texture3D>* textures3D;
+    YarrimCollections::Container<Direct3D9TextureCube>* texturesCube;
+    YarrimCollections::Container<Direct3D9Effect>* effects;
+    YarrimCollections::Container<Direct3D9Vertexbuffer>* vertexbuffers;
+    YarrimCollections::Container<Direct3D9Indexbuffer>* indexbuffers;
+    YarrimCollections::Container<Direct3D9Renderbuffer>* renderbuffers;
+    YarrimCollections::List<Direct3D9NonManagedResource>* nonManagedResources;
+};
 }

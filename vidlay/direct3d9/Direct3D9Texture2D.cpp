@@ -4,8 +4,8 @@
 
 namespace YarrimVidlay
 {
-	void Direct3D9Texture2D::create(YarrimKeel::IBinaryData* contents)
-	{
-		createWith<IDirect3DTexture9>(&IVidlayGPU::Create2DTextureFromMem, contents);
-	}
+void Direct3D9Texture2D::create(YarrimKeel::IBinaryData* contents)
+{
+    createWith<IDirect3DTexture9>(&IVidlayGPU::Create2DTextureFromMem, contents);
+}
 }

@@ -4,8 +4,8 @@
 
 namespace YarrimVidlay
 {
-	void Direct3D9Texture3D::create(YarrimKeel::IBinaryData* contents)
-	{
-		createWith<IDirect3DVolumeTexture9>(&IVidlayGPU::Create3DTextureFromMem, contents);
-	}
+void Direct3D9Texture3D::create(YarrimKeel::IBinaryData* contents)
+{
+    createWith<IDirect3DVolumeTexture9>(&IVidlayGPU::Create3DTextureFromMem, contents);
+}
 }

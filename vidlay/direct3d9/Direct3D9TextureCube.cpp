@@ -4,8 +4,8 @@
 
 namespace YarrimVidlay
 {
-	void Direct3D9TextureCube::create(YarrimKeel::IBinaryData* contents)
-	{
-		createWith<IDirect3DCubeTexture9>(&IVidlayGPU::CreateCubeTextureFromMem, contents);
-	}
+void Direct3D9TextureCube::create(YarrimKeel::IBinaryData* contents)
+{
+    createWith<IDirect3DCubeTexture9>(&IVidlayGPU::CreateCubeTextureFromMem, contents);
+}
 }

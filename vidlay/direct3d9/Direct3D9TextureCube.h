@@ -4,10 +4,10 @@
 
 namespace YarrimVidlay
 {
-	// A cube texture; its handle is null when the contents are no such image.
-	class Direct3D9TextureCube : public Direct3D9Texture
-	{
-	public:
-		void create(YarrimKeel::IBinaryData* contents) override;
-	};
+// A cube texture; its handle is null when the contents are no such image.
+class Direct3D9TextureCube : public Direct3D9Texture
+{
+public:
+    void create(YarrimKeel::IBinaryData* contents) override;
+};
 }

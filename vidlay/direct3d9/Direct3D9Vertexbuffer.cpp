@@ -4,8 +4,8 @@
 
 namespace YarrimVidlay
 {
-	unsigned int Direct3D9Vertexbuffer::getStrideInBytes()
-	{
-		return sizeof(VidlayVertex);
-	}
+unsigned int Direct3D9Vertexbuffer::getStrideInBytes()
+{
+    return sizeof(VidlayVertex);
+}
 }

@@ -10,33 +10,45 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // Damages one byte for the length of a scope and mends it before the block
 // is given back.
-class ScopedDamage {
+class ScopedDamage
+{
 public:
-    explicit ScopedDamage(unsigned char* at) : at_(at), saved_(*at) { *at_ = 0; }
+    explicit ScopedDamage(unsigned char* at)
+        : at_(at)
+        , saved_(*at)
+    {
+        *at_ = 0;
+    }
     ~ScopedDamage() { *at_ = saved_; }
+
 private:
     unsigned char* at_;
     unsigned char saved_;
 };
 
 // Whether the block of these user bytes is in the heap's list.
-bool listed(std::uintptr_t user) {
+bool listed(std::uintptr_t user)
+{
     YarrimDebugHeap::BlockHeader& head = YarrimDebugHeap::headForTesting();
     for (YarrimDebugHeap::BlockHeader* block = head.next; block != &head; block = block->next)
-        if (reinterpret_cast<std::uintptr_t>(block + 1) == user) return true;
+        if (reinterpret_cast<std::uintptr_t>(block + 1) == user)
+            return true;
     return false;
 }
 
-struct alignas(64) CacheLine {
+struct alignas(64) CacheLine
+{
     unsigned char bytes[100];
 };
 
 // Every replaceable form of operator new with a matching operator delete.
-struct AllocationForm {
+struct AllocationForm
+{
     const char* name;
     std::size_t size;
     std::size_t alignment;
@@ -48,8 +60,7 @@ const AllocationForm allocationForms[] = {
     {"new, delete", 24, 16, [] { return ::operator new(24); }, [](void* p) { ::operator delete(p); }},
     {"new[], delete[]", 24, 16, [] { return ::operator new[](24); }, [](void* p) { ::operator delete[](p); }},
     {"new, sized delete", 24, 16, [] { return ::operator new(24); }, [](void* p) { ::operator delete(p, 24); }},
-    {"new[], sized delete[]", 24, 16, [] { return ::operator new[](24); },
-     [](void* p) { ::operator delete[](p, 24); }},
+    {"new[], sized delete[]", 24, 16, [] { return ::operator new[](24); }, [](void* p) { ::operator delete[](p, 24); }},
     {"nothrow new, nothrow delete", 24, 16, [] { return ::operator new(24, std::nothrow); },
      [](void* p) { ::operator delete(p, std::nothrow); }},
     {"nothrow new[], nothrow delete[]", 24, 16, [] { return ::operator new[](24, std::nothrow); },
@@ -71,21 +82,25 @@ const AllocationForm allocationForms[] = {
      [] { return static_cast<void*>(new CacheLine()); }, [](void* p) { delete static_cast<CacheLine*>(p); }},
 };
 
-TEST(DebugHeap, EveryFormOfNewIsGuardedAlignedAndListedUntilItsDelete) {
-    for (const AllocationForm& form : allocationForms) {
+TEST(DebugHeap, EveryFormOfNewIsGuardedAlignedAndListedUntilItsDelete)
+{
+    for (const AllocationForm& form : allocationForms)
+    {
         SCOPED_TRACE(form.name);
         auto* block = static_cast<unsigned char*>(form.allocate());
         ASSERT_NE(nullptr, block);
         std::uintptr_t user = reinterpret_cast<std::uintptr_t>(block);
         EXPECT_EQ(0u, user % form.alignment);
         EXPECT_TRUE(listed(user));
-        for (std::size_t i = 0; i < form.size; ++i) block[i] = 0;
+        for (std::size_t i = 0; i < form.size; ++i)
+            block[i] = 0;
         EXPECT_EQ(_HEAPOK, _heapchk()) << "the user's bytes lie between the guards";
         {
             ScopedDamage damage(block - 1);
             EXPECT_EQ(_HEAPBADNODE, _heapchk()) << "front guard";
         }
-        if (form.size > 0) {
+        if (form.size > 0)
+        {
             ScopedDamage damage(block + form.size);
             EXPECT_EQ(_HEAPBADNODE, _heapchk()) << "back guard";
         }
@@ -95,31 +110,43 @@ TEST(DebugHeap, EveryFormOfNewIsGuardedAlignedAndListedUntilItsDelete) {
     }
 }
 
-TEST(DebugHeap, ThreadsAllocatingAtOnceKeepTheListWhole) {
+TEST(DebugHeap, ThreadsAllocatingAtOnceKeepTheListWhole)
+{
     std::vector<std::thread> threads;
     for (int t = 0; t < 8; ++t)
-        threads.emplace_back([t] {
-            std::vector<std::unique_ptr<char[]>> kept(16);
-            for (int i = 0; i < 4000; ++i) kept[i % kept.size()].reset(new char[(i * 7 + t) % 97 + 1]);
-        });
-    for (std::thread& thread : threads) thread.join();
+        threads.emplace_back(
+            [t]
+            {
+                std::vector<std::unique_ptr<char[]>> kept(16);
+                for (int i = 0; i < 4000; ++i)
+                    kept[i % kept.size()].reset(new char[(i * 7 + t) % 97 + 1]);
+            });
+    for (std::thread& thread : threads)
+        thread.join();
     EXPECT_EQ(_HEAPOK, _heapchk());
 }
 
-TEST(DebugHeap, IntactHeapIsFine) {
+TEST(DebugHeap, IntactHeapIsFine)
+{
     auto block = std::make_unique<int[]>(100);
     EXPECT_EQ(_HEAPOK, _heapchk());
 }
 
-TEST(DebugHeap, DamagedGuardIsABadNode) {
-    struct Case { const char* name; std::ptrdiff_t offset; };
+TEST(DebugHeap, DamagedGuardIsABadNode)
+{
+    struct Case
+    {
+        const char* name;
+        std::ptrdiff_t offset;
+    };
     const Case cases[] = {
         {"one byte past the end", 8},
         {"last byte of the back guard", 8 + 23},
         {"one byte before the start", -1},
         {"first byte of the front guard", -24},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.name);
         unsigned char* block = new unsigned char[8];
         {
@@ -131,7 +158,8 @@ TEST(DebugHeap, DamagedGuardIsABadNode) {
     }
 }
 
-TEST(DebugHeap, DamagedHeadIsABadBeginning) {
+TEST(DebugHeap, DamagedHeadIsABadBeginning)
+{
     auto block = std::make_unique<char>('x');
     YarrimDebugHeap::BlockHeader& head = YarrimDebugHeap::headForTesting();
     {
@@ -141,7 +169,8 @@ TEST(DebugHeap, DamagedHeadIsABadBeginning) {
     EXPECT_EQ(_HEAPOK, _heapchk());
 }
 
-TEST(DebugHeap, ZeroSizedAndNothrowBlocksAreTracked) {
+TEST(DebugHeap, ZeroSizedAndNothrowBlocksAreTracked)
+{
     unsigned char* empty = new unsigned char[0];
     int* quiet = new (std::nothrow) int(7);
     ASSERT_NE(nullptr, quiet);
@@ -151,14 +180,16 @@ TEST(DebugHeap, ZeroSizedAndNothrowBlocksAreTracked) {
     EXPECT_EQ(_HEAPOK, _heapchk());
 }
 
-TEST(DebugHeap, FlagsReturnThePreviousValue) {
+TEST(DebugHeap, FlagsReturnThePreviousValue)
+{
     int original = _CrtSetDbgFlag(_CRTDBG_REPORT_FLAG);
     EXPECT_EQ(original, _CrtSetDbgFlag(_CRTDBG_ALLOC_MEM_DF));
     EXPECT_EQ(_CRTDBG_ALLOC_MEM_DF, _CrtSetDbgFlag(_CRTDBG_REPORT_FLAG));
     _CrtSetDbgFlag(original);
 }
 
-TEST(DebugHeapDeathTest, LeakCheckSummarisesBlocksLeftAtExit) {
+TEST(DebugHeapDeathTest, LeakCheckSummarisesBlocksLeftAtExit)
+{
     EXPECT_EXIT(
         {
             _CrtSetDbgFlag(_CRTDBG_ALLOC_MEM_DF | _CRTDBG_LEAK_CHECK_DF);
@@ -169,13 +200,19 @@ TEST(DebugHeapDeathTest, LeakCheckSummarisesBlocksLeftAtExit) {
 }
 
 // Without the leak check at the end, the process ends without a word.
-TEST(DebugHeapDeathTest, NoLeakReportWithoutTheFlagAtExit) {
-    struct Case { const char* name; int firstFlags; };
+TEST(DebugHeapDeathTest, NoLeakReportWithoutTheFlagAtExit)
+{
+    struct Case
+    {
+        const char* name;
+        int firstFlags;
+    };
     const Case cases[] = {
         {"leak check switched off again", _CRTDBG_ALLOC_MEM_DF | _CRTDBG_LEAK_CHECK_DF},
         {"leak check never asked for", _CRTDBG_ALLOC_MEM_DF},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.name);
         EXPECT_EXIT(
             {
@@ -188,4 +225,4 @@ TEST(DebugHeapDeathTest, NoLeakReportWithoutTheFlagAtExit) {
     }
 }
 
-} // namespace
+}   // namespace

@@ -10,9 +10,8 @@ inline std::vector<unsigned char> ddsFile(std::uint32_t width, std::uint32_t hei
                                           const char* fourCC = nullptr)
 {
     std::vector<unsigned char> bytes(128 + 64, 0);
-    auto put = [&bytes](std::size_t offset, std::uint32_t value) {
-        std::memcpy(bytes.data() + offset, &value, sizeof(value));
-    };
+    auto put = [&bytes](std::size_t offset, std::uint32_t value)
+    { std::memcpy(bytes.data() + offset, &value, sizeof(value)); };
     std::memcpy(bytes.data(), "DDS ", 4);
     put(4, 124);
     put(8, 0x1007 | (mipmaps ? 0x20000 : 0));
@@ -21,10 +20,13 @@ inline std::vector<unsigned char> ddsFile(std::uint32_t width, std::uint32_t hei
     put(24, depth);
     put(28, mipmaps);
     put(76, 32);
-    if (fourCC) {
+    if (fourCC)
+    {
         put(80, 0x4);
         std::memcpy(bytes.data() + 84, fourCC, 4);
-    } else {
+    }
+    else
+    {
         put(80, 0x41);
         put(88, 32);
     }

@@ -8,18 +8,20 @@
 
 using YarrimD3D9::StandIn;
 
-namespace {
+namespace
+{
 
 const DWORD vertexFormat = D3DFVF_XYZ | D3DFVF_NORMAL | D3DFVF_TEX1 | D3DFVF_TEXCOORDSIZE3(0);
 
 const D3DVERTEXELEMENT9 vertexElements[] = {
     {0, 0, 2, 0, 0, 0}, {0, 12, 2, 0, 3, 0}, {0, 24, 2, 0, 5, 0}, {0xFF, 0, D3DDECLTYPE_UNUSED, 0, 0, 0}};
 
-} // namespace
+}   // namespace
 
 // A device with a vertex buffer of 20 vertices, an index buffer of 12
 // indices, the vertex declaration and a 2D texture.
-class DeviceTest : public StandInFixture {
+class DeviceTest : public StandInFixture
+{
 protected:
     void SetUp() override
     {
@@ -73,11 +75,11 @@ TEST_F(DeviceTest, BackBufferHasThePresentationSizeAndFormatAndIsRenderTargetZer
 TEST_F(DeviceTest, RenderTargetsAcceptOnlyRenderTargetSurfacesAndTargetZeroCannotBeUnbound)
 {
     IDirect3DTexture9* target = nullptr;
-    ASSERT_EQ(device->CreateTexture(256, 128, 0, D3DUSAGE_RENDERTARGET, D3DFMT_X8R8G8B8, D3DPOOL_DEFAULT, &target,
-                                    nullptr),
-              S_OK);
-    EXPECT_TRUE(FAILED(device->CreateTexture(8, 8, 1, D3DUSAGE_RENDERTARGET, D3DFMT_X8R8G8B8, D3DPOOL_MANAGED,
-                                             &texture, nullptr)))
+    ASSERT_EQ(
+        device->CreateTexture(256, 128, 0, D3DUSAGE_RENDERTARGET, D3DFMT_X8R8G8B8, D3DPOOL_DEFAULT, &target, nullptr),
+        S_OK);
+    EXPECT_TRUE(FAILED(
+        device->CreateTexture(8, 8, 1, D3DUSAGE_RENDERTARGET, D3DFMT_X8R8G8B8, D3DPOOL_MANAGED, &texture, nullptr)))
         << "render targets live in the default pool";
     EXPECT_EQ(StandIn::textureInfo(target).levels, 9u) << "levels 0 is the full chain down to 1x1";
 
@@ -194,14 +196,17 @@ TEST_F(DeviceTest, DeclarationKeepsItsElementsUpToTheEndMarker)
     EXPECT_EQ(elements[2].Usage, 5);
 }
 
-struct DrawCase {
+struct DrawCase
+{
     const char* name;
     D3DPRIMITIVETYPE type;
     UINT primitives;
     bool fits;
 };
 
-class DrawRangeTest : public DeviceTest, public ::testing::WithParamInterface<DrawCase> {};
+class DrawRangeTest : public DeviceTest, public ::testing::WithParamInterface<DrawCase>
+{
+};
 
 TEST_P(DrawRangeTest, DrawsOnlyWithinTheBoundIndexBuffer)
 {

@@ -45,7 +45,8 @@ TEST_F(AdapterTest, ModesAreCountedAndEnumeratedWithinTheirFormat)
 {
     AdapterScript adapter;
     adapter.description = "mixed";
-    adapter.modes = {{640, 480, 60, D3DFMT_A8R8G8B8}, {800, 600, 75, D3DFMT_X8R8G8B8}, {1280, 1024, 85, D3DFMT_X8R8G8B8}};
+    adapter.modes = {
+        {640, 480, 60, D3DFMT_A8R8G8B8}, {800, 600, 75, D3DFMT_X8R8G8B8}, {1280, 1024, 85, D3DFMT_X8R8G8B8}};
     adapter.failingModes = {0};
     StandIn::setAdapters({adapter});
 

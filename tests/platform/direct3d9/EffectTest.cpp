@@ -6,7 +6,8 @@
 
 using YarrimD3D9::StandIn;
 
-namespace {
+namespace
+{
 
 const char* const twoPassEffect = R"(
 // Lit and textured, in two passes.
@@ -40,9 +41,10 @@ technique Main < string Script = "x"; >
 technique Other { pass Only { } }
 )";
 
-} // namespace
+}   // namespace
 
-class EffectTest : public StandInFixture {
+class EffectTest : public StandInFixture
+{
 protected:
     void SetUp() override
     {
@@ -142,8 +144,9 @@ TEST_F(EffectTest, CallsGoToTheDeviceLog)
     effect->SetValue("Unknown", matrix, D3DX_DEFAULT);
     effect->EndPass();
     effect->End();
-    EXPECT_EQ(log(), (std::vector<std::string>{"Begin", "SetValue matViewProj", "BeginPass 0", "SetTexture ColorMap null",
-                                               "SetValue Unknown (failed)", "EndPass", "End"}));
+    EXPECT_EQ(log(),
+              (std::vector<std::string>{"Begin", "SetValue matViewProj", "BeginPass 0", "SetTexture ColorMap null",
+                                        "SetValue Unknown (failed)", "EndPass", "End"}));
 }
 
 TEST_F(EffectTest, EffectWithoutTechniqueCompilesButCannotBegin)
@@ -152,13 +155,16 @@ TEST_F(EffectTest, EffectWithoutTechniqueCompilesButCannotBegin)
     EXPECT_TRUE(FAILED(effect->Begin(nullptr, 0)));
 }
 
-struct BrokenEffect {
+struct BrokenEffect
+{
     const char* name;
     const char* text;
     const char* error;
 };
 
-class BrokenEffectTest : public EffectTest, public ::testing::WithParamInterface<BrokenEffect> {};
+class BrokenEffectTest : public EffectTest, public ::testing::WithParamInterface<BrokenEffect>
+{
+};
 
 TEST_P(BrokenEffectTest, FailsWithTheLineOfTheFaultInTheErrors)
 {
@@ -176,8 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenEffect{"UnclosedTechnique", "float a;\ntechnique T {\n pass P0 { }\n",
                      "memory(4,1): error: expected a pass, found end of file"},
         BrokenEffect{"MissingSemicolon", "float4x4 m\nfloat b;", "memory(2,1): error: expected ';', found 'float'"},
-        BrokenEffect{"MismatchedBracket", "float4 f() { return (1; }",
-                     "memory(1,25): error: mismatched '}'"},
+        BrokenEffect{"MismatchedBracket", "float4 f() { return (1; }", "memory(1,25): error: mismatched '}'"},
         BrokenEffect{"UnterminatedComment", "float a; /* no end", "memory(1,10): error: unterminated comment"}),
     [](const ::testing::TestParamInfo<BrokenEffect>& info) { return info.param.name; });
 

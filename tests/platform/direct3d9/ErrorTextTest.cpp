@@ -5,7 +5,8 @@
 TEST(ErrorTextTest, NamesAndDescribesTheResultsTheStandInReturns)
 {
     for (HRESULT result : {S_OK, E_FAIL, E_INVALIDARG, E_OUTOFMEMORY, D3DERR_INVALIDCALL, D3DERR_NOTAVAILABLE,
-                           D3DERR_OUTOFVIDEOMEMORY, D3DXERR_INVALIDDATA}) {
+                           D3DERR_OUTOFVIDEOMEMORY, D3DXERR_INVALIDDATA})
+    {
         EXPECT_STRNE(DXGetErrorString(result), "Unknown") << result;
         EXPECT_STRNE(DXGetErrorDescription(result), "n/a") << result;
     }

@@ -9,7 +9,8 @@
 #include "platform/direct3d9/StandIn.h"
 
 // The default stand-in machine switched on, and one device on it.
-class StandInFixture : public ::testing::Test {
+class StandInFixture : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -43,9 +44,9 @@ protected:
     IDirect3DDevice9* makeDevice()
     {
         D3DPRESENT_PARAMETERS present = parameters();
-        EXPECT_EQ(direct3D->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, D3DCREATE_HARDWARE_VERTEXPROCESSING, &present,
-                                         &device),
-                  S_OK);
+        EXPECT_EQ(
+            direct3D->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, D3DCREATE_HARDWARE_VERTEXPROCESSING, &present, &device),
+            S_OK);
         return device;
     }
 

@@ -8,7 +8,8 @@
 using YarrimD3D9::StandIn;
 using YarrimD3D9::TextureInfo;
 
-namespace {
+namespace
+{
 
 const std::uint32_t cubemapCaps = 0x200 | 0xFC00;
 const std::uint32_t volumeCaps = 0x200000;
@@ -34,9 +35,10 @@ std::vector<unsigned char> bmp()
     return bytes;
 }
 
-} // namespace
+}   // namespace
 
-class TextureFromFileTest : public StandInFixture {
+class TextureFromFileTest : public StandInFixture
+{
 protected:
     void SetUp() override
     {
@@ -89,7 +91,8 @@ TEST_F(TextureFromFileTest, VolumeAndCubeTexturesNeedTheirShape)
     load<IDirect3DVolumeTexture9>(D3DXCreateVolumeTextureFromFileInMemory, ddsFile(8, 8, 0, cubemapCaps),
                                   D3DXERR_INVALIDDATA);
 
-    TextureInfo cube = load<IDirect3DCubeTexture9>(D3DXCreateCubeTextureFromFileInMemory, ddsFile(32, 32, 6, cubemapCaps));
+    TextureInfo cube =
+        load<IDirect3DCubeTexture9>(D3DXCreateCubeTextureFromFileInMemory, ddsFile(32, 32, 6, cubemapCaps));
     EXPECT_EQ(cube.kind, "CubeTexture");
     EXPECT_EQ(cube.width, 32u);
     load<IDirect3DCubeTexture9>(D3DXCreateCubeTextureFromFileInMemory, ddsFile(32, 32, 6, 0), D3DXERR_INVALIDDATA);

@@ -32,7 +32,8 @@ TEST(BinaryData, BuiltFromAnotherSharesItsContent)
     BinaryData assigned;
     assigned = copied;
 
-    for (BinaryData* data : {&fromInterface, &copied, &assigned}) {
+    for (BinaryData* data : {&fromInterface, &copied, &assigned})
+    {
         EXPECT_EQ(bytes, data->getContentAsChar());
         EXPECT_EQ(6ul, data->getContentSize());
     }

@@ -4,23 +4,24 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
-class RecordingCreateable : public YarrimKeel::CreateableFromFile {
+class RecordingCreateable : public YarrimKeel::CreateableFromFile
+{
 public:
     void create() override { created = file; }
     std::string created;
 };
 
-} // namespace
+}   // namespace
 
 TEST(CreateableFromFile, CreateReadsThePathGivenToUseFile)
 {
     std::unique_ptr<YarrimKeel::ICreateableFromFile> object(new RecordingCreateable());
     object->useFile("resources/app/universe3d.xml");
     object->create();
-    EXPECT_EQ("resources/app/universe3d.xml",
-              static_cast<RecordingCreateable*>(object.get())->created);
+    EXPECT_EQ("resources/app/universe3d.xml", static_cast<RecordingCreateable*>(object.get())->created);
 
     object->useFile("second.xml");
     object->create();

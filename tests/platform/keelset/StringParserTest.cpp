@@ -7,7 +7,8 @@
 
 using YarrimKeel::StringParser;
 
-namespace {
+namespace
+{
 
 std::vector<float> readFloats(StringParser& parser, std::string text, int capacity)
 {
@@ -21,7 +22,7 @@ std::vector<float> readFloats(StringParser& parser, std::string text, int capaci
     return out;
 }
 
-} // namespace
+}   // namespace
 
 TEST(StringParser, SingleNumbersReadTheWholeString)
 {
@@ -50,7 +51,8 @@ TEST(StringParser, NothingSetReadsAsZero)
 
 TEST(StringParser, DefaultDelimitersAreWhiteSpaceAndComma)
 {
-    struct Case {
+    struct Case
+    {
         const char* text;
         std::vector<float> expected;
     };
@@ -63,7 +65,8 @@ TEST(StringParser, DefaultDelimitersAreWhiteSpaceAndComma)
         {" ,\t,\n", {}},
         {"1;2", {1}},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         StringParser parser;
         EXPECT_EQ(c.expected, readFloats(parser, c.text, 8)) << "text: " << c.text;
     }
@@ -71,19 +74,17 @@ TEST(StringParser, DefaultDelimitersAreWhiteSpaceAndComma)
 
 TEST(StringParser, ListsStopAtTheCapacity)
 {
-    struct Case {
+    struct Case
+    {
         const char* text;
         int capacity;
         std::vector<float> expected;
     };
     const Case cases[] = {
-        {"1,2,3,4,5", 3, {1, 2, 3}},
-        {"1,2,3", 3, {1, 2, 3}},
-        {"1,2", 3, {1, 2}},
-        {"1,2,3", 1, {1}},
-        {"1,2,3", 0, {}},
+        {"1,2,3,4,5", 3, {1, 2, 3}}, {"1,2,3", 3, {1, 2, 3}}, {"1,2", 3, {1, 2}}, {"1,2,3", 1, {1}}, {"1,2,3", 0, {}},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         StringParser parser;
         EXPECT_EQ(c.expected, readFloats(parser, c.text, c.capacity))
             << "text: " << c.text << " capacity: " << c.capacity;

@@ -16,10 +16,12 @@ using YarrimMT::IWorker;
 using YarrimMT::Multithreading;
 using YarrimMT::ThreadParams;
 
-namespace {
+namespace
+{
 
 // Holds entries back until the test opens it.
-class Gate {
+class Gate
+{
 public:
     void open()
     {
@@ -48,12 +50,14 @@ private:
 };
 
 // What one entry call saw.
-struct Call {
+struct Call
+{
     std::thread::id thread;
     int tag;
 };
 
-struct Record {
+struct Record
+{
     Gate* gate = nullptr;
     std::mutex mutex;
     std::vector<Call> calls;
@@ -61,7 +65,8 @@ struct Record {
     std::atomic<bool> overlapped{false};
 };
 
-struct Tagged {
+struct Tagged
+{
     Record* record;
     int tag;
 };
@@ -91,13 +96,14 @@ std::vector<int> tagsOf(Record& record)
     return tags;
 }
 
-class WorkerTest : public ::testing::Test {
+class WorkerTest : public ::testing::Test
+{
 protected:
     void TearDown() override { worker->release(); }
     IWorker* worker = Multithreading::getInstance()->getWorker();
 };
 
-} // namespace
+}   // namespace
 
 TEST(Multithreading, OneServiceHandsOutSeparateWorkers)
 {
@@ -148,7 +154,8 @@ TEST_F(WorkerTest, RunsEntriesOneAtATimeInTheOrderGiven)
     std::vector<Tagged> tags;
     for (int i = 0; i < 20; ++i)
         tags.push_back({&record, i});
-    for (Tagged& tagged : tags) {
+    for (Tagged& tagged : tags)
+    {
         ThreadParams params{&recordingEntry, &tagged};
         worker->run(&params);
     }
@@ -187,7 +194,8 @@ TEST_F(WorkerTest, ReleaseFinishesHandedOverEntriesAndJoins)
 {
     Record record;
     std::vector<Tagged> tags = {{&record, 1}, {&record, 2}, {&record, 3}};
-    for (Tagged& tagged : tags) {
+    for (Tagged& tagged : tags)
+    {
         ThreadParams params{&recordingEntry, &tagged};
         worker->run(&params);
     }
@@ -213,9 +221,11 @@ TEST_F(WorkerTest, IgnoresMissingParamsOrEntry)
     worker->wait();
 }
 
-namespace {
+namespace
+{
 
-struct SelfCall {
+struct SelfCall
+{
     IWorker* worker;
     std::atomic<bool> returned{false};
 };
@@ -229,7 +239,7 @@ unsigned waitAndReleaseFromInside(void* param)
     return 0;
 }
 
-} // namespace
+}   // namespace
 
 TEST_F(WorkerTest, WaitAndReleaseFromItsOwnEntryDoNotDeadlock)
 {

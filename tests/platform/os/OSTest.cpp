@@ -1,6 +1,6 @@
+#include "foundation/os/OS.h"
 #include "foundation/os/IOS.h"
 #include "foundation/os/IWindow.h"
-#include "foundation/os/OS.h"
 
 #include <gtest/gtest.h>
 

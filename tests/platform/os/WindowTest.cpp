@@ -14,7 +14,8 @@
 using YarrimOS::IWindow;
 using YarrimOS::OS;
 
-namespace {
+namespace
+{
 
 void pushQuit()
 {
@@ -24,7 +25,8 @@ void pushQuit()
 }
 
 // SDL initialised as the engine object does before the window is asked for.
-class WindowTest : public ::testing::Test {
+class WindowTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -52,7 +54,7 @@ protected:
     IWindow* window = nullptr;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(WindowTest, IsAnOpenGLWindowCalledYarrim)
 {
@@ -81,16 +83,19 @@ TEST_F(WindowTest, VisualHasDepthStencilAndDoubleBuffer)
 
 TEST_F(WindowTest, SizeFollowsSetSize)
 {
-    struct Case {
+    struct Case
+    {
         unsigned width, height;
     };
-    for (Case c : {Case{640, 480}, Case{800, 600}, Case{1024, 768}, Case{320, 200}}) {
+    for (Case c : {Case{640, 480}, Case{800, 600}, Case{1024, 768}, Case{320, 200}})
+    {
         window->setSize(c.width, c.height);
         EXPECT_EQ(c.width, window->getWidth());
         EXPECT_EQ(c.height, window->getHeight());
     }
     // Sizes SDL cannot take leave the window as it was.
-    for (Case c : {Case{0, 100}, Case{100, 0}, Case{3000000000u, 100}}) {
+    for (Case c : {Case{0, 100}, Case{100, 0}, Case{3000000000u, 100}})
+    {
         window->setSize(c.width, c.height);
         EXPECT_EQ(320u, window->getWidth());
         EXPECT_EQ(200u, window->getHeight());

@@ -11,11 +11,12 @@
 #include <string>
 #include <vector>
 
+using YarrimOS::closeWindowAfterPolls;
 using YarrimOS::IWindow;
 using YarrimOS::OS;
-using YarrimOS::closeWindowAfterPolls;
 
-namespace {
+namespace
+{
 
 void pushQuit()
 {
@@ -24,7 +25,8 @@ void pushQuit()
     ASSERT_EQ(1, SDL_PushEvent(&event)) << SDL_GetError();
 }
 
-class WindowTestSeam : public ::testing::Test {
+class WindowTestSeam : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -49,11 +51,12 @@ protected:
     IWindow* window = nullptr;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(WindowTestSeam, ClosesFromTheGivenPollOn)
 {
-    struct Case {
+    struct Case
+    {
         int polls;
         std::vector<bool> answers;
     };
@@ -63,8 +66,9 @@ TEST_F(WindowTestSeam, ClosesFromTheGivenPollOn)
         {3, {false, false, true, true}},
         {-1, {false, false, false}},
     };
-    for (const Case& c : cases) {
-        poll(2); // polls before the seam call do not count
+    for (const Case& c : cases)
+    {
+        poll(2);   // polls before the seam call do not count
         closeWindowAfterPolls(c.polls);
         EXPECT_EQ(c.answers, poll(static_cast<int>(c.answers.size()))) << "polls " << c.polls;
     }

@@ -11,95 +11,95 @@
 
 namespace
 {
-	using namespace YarrimVidlay;
-	using GLTest::nameOf;
+using namespace YarrimVidlay;
+using GLTest::nameOf;
 
-	class OpenGLTextureTest : public GLTest::GPUTest
-	{
-	protected:
-		// The texels of level 0 of a 2D texture, RGBA row by row.
-		static std::vector<GLTest::Colour> texels(GLuint name, int count)
-		{
-			std::vector<GLTest::Colour> result(static_cast<size_t>(count));
-			glBindTexture(GL_TEXTURE_2D, name);
-			glPixelStorei(GL_PACK_ALIGNMENT, 1);
-			glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, result.data());
-			return result;
-		}
+class OpenGLTextureTest : public GLTest::GPUTest
+{
+protected:
+    // The texels of level 0 of a 2D texture, RGBA row by row.
+    static std::vector<GLTest::Colour> texels(GLuint name, int count)
+    {
+        std::vector<GLTest::Colour> result(static_cast<size_t>(count));
+        glBindTexture(GL_TEXTURE_2D, name);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, result.data());
+        return result;
+    }
 
-		std::vector<std::function<IVidlayTexture*()>> kinds()
-		{
-			IVidlayResourceFactory* factory = gpu->getResourceFactory();
-			return {
-				[factory] { return factory->createTexture2D(); },
-				[factory] { return factory->createTexture3D(); },
-				[factory] { return factory->createTextureCube(); },
-			};
-		}
-	};
+    std::vector<std::function<IVidlayTexture*()>> kinds()
+    {
+        IVidlayResourceFactory* factory = gpu->getResourceFactory();
+        return {
+            [factory] { return factory->createTexture2D(); },
+            [factory] { return factory->createTexture3D(); },
+            [factory] { return factory->createTextureCube(); },
+        };
+    }
+};
 
-	TEST_F(OpenGLTextureTest, EveryKindLoadsADDSAsStored)
-	{
-		std::vector<GLTest::Colour> stored = { GLTest::red, GLTest::green, GLTest::blue, GLTest::black };
-		std::vector<unsigned char> file = GLTest::makeDDS(2, 2, stored);
-		YarrimKeel::BinaryData contents = GLTest::contentsOf(file);
-		std::vector<std::function<IVidlayTexture*()>> creates = kinds();
-		for (size_t kind = 0; kind < creates.size(); ++kind)
-		{
-			IVidlayTexture* texture = creates[kind]();
-			testing::internal::CaptureStdout();
-			texture->create(&contents);
-			EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "kind " << kind;
-			ASSERT_NE(nameOf(texture), 0u) << "kind " << kind;
-			EXPECT_EQ(glIsTexture(nameOf(texture)), GL_TRUE) << "kind " << kind;
-			EXPECT_EQ(texels(nameOf(texture), 4), stored) << "kind " << kind;
-		}
-	}
+TEST_F(OpenGLTextureTest, EveryKindLoadsADDSAsStored)
+{
+    std::vector<GLTest::Colour> stored = {GLTest::red, GLTest::green, GLTest::blue, GLTest::black};
+    std::vector<unsigned char> file = GLTest::makeDDS(2, 2, stored);
+    YarrimKeel::BinaryData contents = GLTest::contentsOf(file);
+    std::vector<std::function<IVidlayTexture*()>> creates = kinds();
+    for (size_t kind = 0; kind < creates.size(); ++kind)
+    {
+        IVidlayTexture* texture = creates[kind]();
+        testing::internal::CaptureStdout();
+        texture->create(&contents);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "kind " << kind;
+        ASSERT_NE(nameOf(texture), 0u) << "kind " << kind;
+        EXPECT_EQ(glIsTexture(nameOf(texture)), GL_TRUE) << "kind " << kind;
+        EXPECT_EQ(texels(nameOf(texture), 4), stored) << "kind " << kind;
+    }
+}
 
-	TEST_F(OpenGLTextureTest, LoadsOtherImageFormats)
-	{
-		std::vector<unsigned char> file = GLTest::pngFile();
-		YarrimKeel::BinaryData contents = GLTest::contentsOf(file);
-		IVidlayTexture* texture = gpu->getResourceFactory()->createTexture2D();
-		texture->create(&contents);
-		ASSERT_NE(nameOf(texture), 0u);
-		std::vector<GLTest::Colour> found = texels(nameOf(texture), 4);
-		std::vector<GLTest::Colour> corners = { GLTest::red, GLTest::green, GLTest::blue, { 255, 255, 255, 255 } };
-		EXPECT_EQ(found, corners);
-	}
+TEST_F(OpenGLTextureTest, LoadsOtherImageFormats)
+{
+    std::vector<unsigned char> file = GLTest::pngFile();
+    YarrimKeel::BinaryData contents = GLTest::contentsOf(file);
+    IVidlayTexture* texture = gpu->getResourceFactory()->createTexture2D();
+    texture->create(&contents);
+    ASSERT_NE(nameOf(texture), 0u);
+    std::vector<GLTest::Colour> found = texels(nameOf(texture), 4);
+    std::vector<GLTest::Colour> corners = {GLTest::red, GLTest::green, GLTest::blue, {255, 255, 255, 255}};
+    EXPECT_EQ(found, corners);
+}
 
-	// Damaged files never reach SOIL's decoders, which read past the end of
-	// some of them; they give name 0 as an unreadable file does.
-	TEST_F(OpenGLTextureTest, FilesThatCannotBeReadGiveName0)
-	{
-		std::vector<unsigned char> png = GLTest::pngFile();
-		std::vector<unsigned char> dds = GLTest::makeDDS(8, 8, GLTest::red);
-		std::vector<std::pair<const char*, std::vector<unsigned char>>> files = {
-			{ "truncated PNG", std::vector<unsigned char>(png.begin(), png.begin() + 50) },
-			{ "DDS shorter than its header claims", std::vector<unsigned char>(dds.begin(), dds.end() - 20) },
-			{ "not an image", std::vector<unsigned char>{ 'n', 'o', 'p', 'e' } },
-			{ "empty", std::vector<unsigned char>() },
-		};
-		for (const auto& file : files)
-		{
-			IVidlayTexture* texture = gpu->getResourceFactory()->createTexture2D();
-			YarrimKeel::BinaryData contents = GLTest::contentsOf(file.second);
-			testing::internal::CaptureStdout();
-			texture->create(&contents);
-			EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << file.first;
-			EXPECT_EQ(nameOf(texture), 0u) << file.first;
-		}
-	}
+// Damaged files never reach SOIL's decoders, which read past the end of
+// some of them; they give name 0 as an unreadable file does.
+TEST_F(OpenGLTextureTest, FilesThatCannotBeReadGiveName0)
+{
+    std::vector<unsigned char> png = GLTest::pngFile();
+    std::vector<unsigned char> dds = GLTest::makeDDS(8, 8, GLTest::red);
+    std::vector<std::pair<const char*, std::vector<unsigned char>>> files = {
+        {"truncated PNG", std::vector<unsigned char>(png.begin(), png.begin() + 50)},
+        {"DDS shorter than its header claims", std::vector<unsigned char>(dds.begin(), dds.end() - 20)},
+        {"not an image", std::vector<unsigned char>{'n', 'o', 'p', 'e'}},
+        {"empty", std::vector<unsigned char>()},
+    };
+    for (const auto& file : files)
+    {
+        IVidlayTexture* texture = gpu->getResourceFactory()->createTexture2D();
+        YarrimKeel::BinaryData contents = GLTest::contentsOf(file.second);
+        testing::internal::CaptureStdout();
+        texture->create(&contents);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << file.first;
+        EXPECT_EQ(nameOf(texture), 0u) << file.first;
+    }
+}
 
-	TEST_F(OpenGLTextureTest, ReleaseDeletesTheTextureAndKeepsTheName)
-	{
-		std::vector<unsigned char> file = GLTest::makeDDS(2, 2, GLTest::red);
-		YarrimKeel::BinaryData contents = GLTest::contentsOf(file);
-		IVidlayTexture* texture = gpu->getResourceFactory()->createTexture2D();
-		texture->create(&contents);
-		GLuint name = nameOf(texture);
-		texture->release();
-		EXPECT_EQ(nameOf(texture), name);
-		EXPECT_EQ(glIsTexture(name), GL_FALSE);
-	}
+TEST_F(OpenGLTextureTest, ReleaseDeletesTheTextureAndKeepsTheName)
+{
+    std::vector<unsigned char> file = GLTest::makeDDS(2, 2, GLTest::red);
+    YarrimKeel::BinaryData contents = GLTest::contentsOf(file);
+    IVidlayTexture* texture = gpu->getResourceFactory()->createTexture2D();
+    texture->create(&contents);
+    GLuint name = nameOf(texture);
+    texture->release();
+    EXPECT_EQ(nameOf(texture), name);
+    EXPECT_EQ(glIsTexture(name), GL_FALSE);
+}
 }

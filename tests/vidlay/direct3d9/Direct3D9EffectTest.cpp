@@ -9,19 +9,19 @@
 #include "vidlay/direct3d9/StandInGPUTest.h"
 
 using namespace YarrimVidlay;
-using YarrimD3D9::StandIn;
 using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStdout;
+using YarrimD3D9::StandIn;
 
-namespace {
+namespace
+{
 
-const char* const threePassEffect =
-    "float4x4 matViewProj : VIEWPROJECTION;\n"
-    "float4x4 matWorld : WORLD;\n"
-    "texture ColorMap;\n"
-    "texture Shadow;\n"
-    "texture Glow;\n"
-    "technique Main { pass P0 { } pass P1 { } pass P2 { } }\n";
+const char* const threePassEffect = "float4x4 matViewProj : VIEWPROJECTION;\n"
+                                    "float4x4 matWorld : WORLD;\n"
+                                    "texture ColorMap;\n"
+                                    "texture Shadow;\n"
+                                    "texture Glow;\n"
+                                    "technique Main { pass P0 { } pass P1 { } pass P2 { } }\n";
 
 std::vector<float> floatsOf(const std::vector<unsigned char>& bytes)
 {
@@ -35,9 +35,10 @@ std::vector<float> floatsOf(const VidlayMATRIX& matrix)
     return std::vector<float>(matrix.getComponents(), matrix.getComponents() + 16);
 }
 
-} // namespace
+}   // namespace
 
-class Direct3D9EffectTest : public StandInGPUTest {
+class Direct3D9EffectTest : public StandInGPUTest
+{
 protected:
     void SetUp() override
     {
@@ -111,7 +112,8 @@ TEST_F(Direct3D9EffectTest, OneFrameOfTwoPassesAndTwoRenderables)
     std::vector<std::vector<float>> worldAtDraw;
     std::vector<void*> colorMapAtDraw;
     for (RecordedRenderable* renderable : {&r, &s})
-        renderable->onDraw = [&] {
+        renderable->onDraw = [&]
+        {
             worldAtDraw.push_back(floatsOf(StandIn::effectValue(native, "matWorld")));
             colorMapAtDraw.push_back(StandIn::effectTexture(native, "ColorMap"));
         };
@@ -124,12 +126,16 @@ TEST_F(Direct3D9EffectTest, OneFrameOfTwoPassesAndTwoRenderables)
     gpu->EndScene();
     gpu->Present();
 
-    std::vector<std::string> expected = {"Clear 0 null 7 0x00000000 1 0", "BeginScene", "Begin", "SetValue matViewProj",
-                                         "BeginPass 0", "CommitChanges", "SetRenderTarget 0 " + label(surfaceOf(shadow)),
+    std::vector<std::string> expected = {"Clear 0 null 7 0x00000000 1 0",
+                                         "BeginScene",
+                                         "Begin",
+                                         "SetValue matViewProj",
+                                         "BeginPass 0",
+                                         "CommitChanges",
+                                         "SetRenderTarget 0 " + label(surfaceOf(shadow)),
                                          "SetValue Glow " + label(textureOf(glow))};
-    auto append = [&expected](const std::vector<std::string>& calls) {
-        expected.insert(expected.end(), calls.begin(), calls.end());
-    };
+    auto append = [&expected](const std::vector<std::string>& calls)
+    { expected.insert(expected.end(), calls.begin(), calls.end()); };
     append(drawCalls(r, "DrawIndexedPrimitive 4 0 0 4 0 2"));
     append(drawCalls(s, "DrawIndexedPrimitive 4 0 0 3 0 1"));
     append({"EndPass", "BeginPass 1", "CommitChanges", "SetValue Shadow " + label(textureOf(shadow))});
@@ -190,8 +196,9 @@ TEST_F(Direct3D9EffectTest, FullscreenQuadPassDrawsTheSharedQuadOnly)
     Direct3D9EffectPassFullscreenQuad::FullscreenQuad(&quad);
     pass->render();
     Direct3D9EffectPassFullscreenQuad::FullscreenQuad(nullptr);
-    EXPECT_EQ((std::vector<std::string>{"Apply " + label(quad.renderbuffer->get()), "DrawIndexedPrimitive 4 0 0 4 0 2"}),
-              log());
+    EXPECT_EQ(
+        (std::vector<std::string>{"Apply " + label(quad.renderbuffer->get()), "DrawIndexedPrimitive 4 0 0 4 0 2"}),
+        log());
     gpu->EndScene();
 }
 
@@ -262,7 +269,8 @@ TEST_F(Direct3D9EffectTest, RenderableAddedTwiceIsDrawnTwiceUntilRemoved)
     effect->addRenderable(&model);
     effect->addRenderable(&model);
     gpu->BeginScene();
-    auto draws = [this] {
+    auto draws = [this]
+    {
         clearLog();
         effect->render();
         std::vector<std::string> calls = log();

@@ -13,24 +13,27 @@
 #include "vidlay/direct3d9/StandInGPUTest.h"
 
 using namespace YarrimVidlay;
-using YarrimD3D9::DeviceAttemptScript;
-using YarrimD3D9::StandIn;
 using testing::internal::CaptureStderr;
 using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStderr;
 using testing::internal::GetCapturedStdout;
+using YarrimD3D9::DeviceAttemptScript;
+using YarrimD3D9::StandIn;
 
-namespace {
+namespace
+{
 
 const DWORD hardware = D3DCREATE_HARDWARE_VERTEXPROCESSING | D3DCREATE_MULTITHREADED;
 const DWORD software = D3DCREATE_SOFTWARE_VERTEXPROCESSING | D3DCREATE_MULTITHREADED;
 
-struct Attempt {
+struct Attempt
+{
     D3DDEVTYPE type;
     DWORD flags;
 };
 
-struct FallbackCase {
+struct FallbackCase
+{
     const char* name;
     std::vector<DeviceAttemptScript> outcomes;
     std::vector<Attempt> attempts;
@@ -58,7 +61,9 @@ std::string attemptFailed(int type, HRESULT result)
 }
 
 // At the end every device, rejected ones included, must be gone.
-class DeviceFallbackTest : public StandInFixture, public ::testing::WithParamInterface<FallbackCase> {};
+class DeviceFallbackTest : public StandInFixture, public ::testing::WithParamInterface<FallbackCase>
+{
+};
 
 TEST_P(DeviceFallbackTest, TriesHardwareThenSoftwareThenTheReferenceDevice)
 {
@@ -73,7 +78,8 @@ TEST_P(DeviceFallbackTest, TriesHardwareThenSoftwareThenTheReferenceDevice)
 
     const auto& made = StandIn::deviceAttempts();
     ASSERT_EQ(GetParam().attempts.size(), made.size()) << out;
-    for (std::size_t i = 0; i < made.size(); ++i) {
+    for (std::size_t i = 0; i < made.size(); ++i)
+    {
         EXPECT_EQ(GetParam().attempts[i].type, made[i].type) << "attempt " << i;
         EXPECT_EQ(GetParam().attempts[i].flags, made[i].behaviourFlags) << "attempt " << i;
         EXPECT_EQ(active, made[i].focusWindow);
@@ -93,36 +99,35 @@ TEST_P(DeviceFallbackTest, TriesHardwareThenSoftwareThenTheReferenceDevice)
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, DeviceFallbackTest,
-    ::testing::Values(
-        FallbackCase{"HardwareWithPixelShader3",
-                     {{S_OK, D3DPS_VERSION(3, 0)}},
-                     {{D3DDEVTYPE_HAL, hardware}},
-                     0,
-                     creating + attemptMade(1) + checkingCaps + created},
-        FallbackCase{"HardwareWithPixelShader2ThenSoftware",
-                     {{S_OK, D3DPS_VERSION(2, 0)}, {S_OK, D3DPS_VERSION(3, 0)}},
-                     {{D3DDEVTYPE_HAL, hardware}, {D3DDEVTYPE_HAL, software}},
-                     0,
-                     creating + attemptMade(1) + checkingCaps + hardwareFailed + attemptMade(1) + checkingCaps +
-                         created},
-        FallbackCase{"ReferenceTakenWithoutTheCapabilityTest",
-                     {{S_OK, D3DPS_VERSION(2, 0)}, {S_OK, D3DPS_VERSION(2, 0)}, {S_OK, 0}},
-                     {{D3DDEVTYPE_HAL, hardware}, {D3DDEVTYPE_HAL, software}, {D3DDEVTYPE_REF, software}},
-                     0,
-                     creating + attemptMade(1) + checkingCaps + hardwareFailed + attemptMade(1) + checkingCaps +
-                         halFailed + attemptMade(2) + created},
-        FallbackCase{"FailedAttemptsThenReference",
-                     {{D3DERR_NOTAVAILABLE, 0}, {D3DERR_INVALIDCALL, 0}, {S_OK, 0}},
-                     {{D3DDEVTYPE_HAL, hardware}, {D3DDEVTYPE_HAL, software}, {D3DDEVTYPE_REF, software}},
-                     2,
-                     creating + attemptFailed(1, D3DERR_NOTAVAILABLE) + hardwareFailed +
-                         attemptFailed(1, D3DERR_INVALIDCALL) + halFailed + attemptMade(2) + created},
-        FallbackCase{"FailedHardwareThenSoftware",
-                     {{D3DERR_NOTAVAILABLE, 0}, {S_OK, D3DPS_VERSION(3, 0)}},
-                     {{D3DDEVTYPE_HAL, hardware}, {D3DDEVTYPE_HAL, software}},
-                     1,
-                     creating + attemptFailed(1, D3DERR_NOTAVAILABLE) + hardwareFailed + attemptMade(1) +
-                         checkingCaps + created}),
+    ::testing::Values(FallbackCase{"HardwareWithPixelShader3",
+                                   {{S_OK, D3DPS_VERSION(3, 0)}},
+                                   {{D3DDEVTYPE_HAL, hardware}},
+                                   0,
+                                   creating + attemptMade(1) + checkingCaps + created},
+                      FallbackCase{"HardwareWithPixelShader2ThenSoftware",
+                                   {{S_OK, D3DPS_VERSION(2, 0)}, {S_OK, D3DPS_VERSION(3, 0)}},
+                                   {{D3DDEVTYPE_HAL, hardware}, {D3DDEVTYPE_HAL, software}},
+                                   0,
+                                   creating + attemptMade(1) + checkingCaps + hardwareFailed + attemptMade(1) +
+                                       checkingCaps + created},
+                      FallbackCase{"ReferenceTakenWithoutTheCapabilityTest",
+                                   {{S_OK, D3DPS_VERSION(2, 0)}, {S_OK, D3DPS_VERSION(2, 0)}, {S_OK, 0}},
+                                   {{D3DDEVTYPE_HAL, hardware}, {D3DDEVTYPE_HAL, software}, {D3DDEVTYPE_REF, software}},
+                                   0,
+                                   creating + attemptMade(1) + checkingCaps + hardwareFailed + attemptMade(1) +
+                                       checkingCaps + halFailed + attemptMade(2) + created},
+                      FallbackCase{"FailedAttemptsThenReference",
+                                   {{D3DERR_NOTAVAILABLE, 0}, {D3DERR_INVALIDCALL, 0}, {S_OK, 0}},
+                                   {{D3DDEVTYPE_HAL, hardware}, {D3DDEVTYPE_HAL, software}, {D3DDEVTYPE_REF, software}},
+                                   2,
+                                   creating + attemptFailed(1, D3DERR_NOTAVAILABLE) + hardwareFailed +
+                                       attemptFailed(1, D3DERR_INVALIDCALL) + halFailed + attemptMade(2) + created},
+                      FallbackCase{"FailedHardwareThenSoftware",
+                                   {{D3DERR_NOTAVAILABLE, 0}, {S_OK, D3DPS_VERSION(3, 0)}},
+                                   {{D3DDEVTYPE_HAL, hardware}, {D3DDEVTYPE_HAL, software}},
+                                   1,
+                                   creating + attemptFailed(1, D3DERR_NOTAVAILABLE) + hardwareFailed + attemptMade(1) +
+                                       checkingCaps + created}),
     [](const ::testing::TestParamInfo<FallbackCase>& info) { return info.param.name; });
 
 using DeviceCreationTest = StandInFixture;
@@ -165,7 +170,8 @@ TEST(DeviceCreationDeathTest, NoDeviceAtAllEndsTheProcessWithCode1)
             dup2(2, 1);
             StandIn::enable();
             StandIn::reset();
-            StandIn::scriptDeviceAttempts({{D3DERR_NOTAVAILABLE, 0}, {D3DERR_NOTAVAILABLE, 0}, {D3DERR_NOTAVAILABLE, 0}});
+            StandIn::scriptDeviceAttempts(
+                {{D3DERR_NOTAVAILABLE, 0}, {D3DERR_NOTAVAILABLE, 0}, {D3DERR_NOTAVAILABLE, 0}});
             IDirect3D9* direct3D = Direct3DCreate9(D3D_SDK_VERSION);
             Direct3D9GPU gpu(direct3D, 640, 480, 0);
         },
@@ -174,9 +180,11 @@ TEST(DeviceCreationDeathTest, NoDeviceAtAllEndsTheProcessWithCode1)
         ".*Couldn't create a Device!\nClosing application\n$");
 }
 
-} // namespace
+}   // namespace
 
-class Direct3D9GPUTest : public StandInGPUTest {};
+class Direct3D9GPUTest : public StandInGPUTest
+{
+};
 
 TEST_F(Direct3D9GPUTest, PresentationParametersAreFixed)
 {
@@ -206,13 +214,16 @@ TEST_F(Direct3D9GPUTest, FrameCallsMapOntoTheDevice)
     EXPECT_EQ((std::vector<std::string>{"Clear 0 null 7 0x00000000 1 0", "BeginScene", "EndScene", "Present"}), log());
 }
 
-struct PrimitiveCase {
+struct PrimitiveCase
+{
     const char* name;
     unsigned int indexCount;
     const char* draw;
 };
 
-class PrimitiveCountTest : public Direct3D9GPUTest, public ::testing::WithParamInterface<PrimitiveCase> {};
+class PrimitiveCountTest : public Direct3D9GPUTest, public ::testing::WithParamInterface<PrimitiveCase>
+{
+};
 
 TEST_P(PrimitiveCountTest, CountsPrimitivesFromTheIndices)
 {
@@ -241,14 +252,13 @@ TEST_P(PrimitiveCountTest, CountsPrimitivesFromTheIndices)
     gpu->EndScene();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SevenAndSixIndices, PrimitiveCountTest,
-    ::testing::Values(PrimitiveCase{"SurfaceOf7", 7, "DrawIndexedPrimitive 4 0 0 5 0 2"},
-                      PrimitiveCase{"LineOf7", 7, "DrawIndexedPrimitive 2 0 0 5 0 3"},
-                      PrimitiveCase{"PointsOf7", 7, "DrawIndexedPrimitive 1 0 0 5 0 7"},
-                      PrimitiveCase{"SurfaceOf6", 6, "DrawIndexedPrimitive 4 0 0 5 0 2"},
-                      PrimitiveCase{"LineOf6", 6, "DrawIndexedPrimitive 2 0 0 5 0 3"}),
-    [](const ::testing::TestParamInfo<PrimitiveCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(SevenAndSixIndices, PrimitiveCountTest,
+                         ::testing::Values(PrimitiveCase{"SurfaceOf7", 7, "DrawIndexedPrimitive 4 0 0 5 0 2"},
+                                           PrimitiveCase{"LineOf7", 7, "DrawIndexedPrimitive 2 0 0 5 0 3"},
+                                           PrimitiveCase{"PointsOf7", 7, "DrawIndexedPrimitive 1 0 0 5 0 7"},
+                                           PrimitiveCase{"SurfaceOf6", 6, "DrawIndexedPrimitive 4 0 0 5 0 2"},
+                                           PrimitiveCase{"LineOf6", 6, "DrawIndexedPrimitive 2 0 0 5 0 3"}),
+                         [](const ::testing::TestParamInfo<PrimitiveCase>& info) { return info.param.name; });
 
 TEST_F(Direct3D9GPUTest, BackbufferIsANewDescriptionPerCallAndKeepsNoReference)
 {

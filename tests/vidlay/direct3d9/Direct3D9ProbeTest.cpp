@@ -7,13 +7,15 @@
 #include "vidlay/Vidlay.h"
 
 using namespace YarrimVidlay;
-using YarrimD3D9::StandIn;
 using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStdout;
+using YarrimD3D9::StandIn;
 
-namespace {
+namespace
+{
 
-class Direct3D9ProbeTest : public RealWindowTest {
+class Direct3D9ProbeTest : public RealWindowTest
+{
 protected:
     void TearDown() override
     {
@@ -56,4 +58,4 @@ TEST_F(Direct3D9ProbeTest, WithoutARuntimeOpenGL3IsEntryZeroAndNothingIsSaidOfDi
     EXPECT_EQ(std::string::npos, out.find("Direct3D")) << out;
 }
 
-} // namespace
+}   // namespace

@@ -8,11 +8,12 @@
 #include "vidlay/direct3d9/StandInGPUTest.h"
 
 using namespace YarrimVidlay;
-using YarrimD3D9::StandIn;
 using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStdout;
+using YarrimD3D9::StandIn;
 
-namespace {
+namespace
+{
 
 std::size_t countLines(const std::string& out, const std::string& line)
 {
@@ -22,9 +23,11 @@ std::size_t countLines(const std::string& out, const std::string& line)
     return count;
 }
 
-} // namespace
+}   // namespace
 
-class Direct3D9ResourceFactoryTest : public StandInGPUTest {};
+class Direct3D9ResourceFactoryTest : public StandInGPUTest
+{
+};
 
 TEST_F(Direct3D9ResourceFactoryTest, ConstructionSetsUpEveryPoolOnce)
 {
@@ -46,9 +49,11 @@ TEST_F(Direct3D9ResourceFactoryTest, PoolsGrowByBlocksOfTheirSize)
     EXPECT_EQ(0u, handedOut.count(nullptr));
 }
 
-namespace {
+namespace
+{
 
-struct PoolCase {
+struct PoolCase
+{
     const char* name;
     // Whether the factory handed out an object of the pool's kind.
     bool (*take)(IVidlayResourceFactory* factory);
@@ -65,9 +70,11 @@ const PoolCase pools[] = {
     {"Renderbuffers", [](IVidlayResourceFactory* f) { return f->createRenderbuffer() != nullptr; }, 12800},
 };
 
-} // namespace
+}   // namespace
 
-class PoolLimitTest : public Direct3D9ResourceFactoryTest, public ::testing::WithParamInterface<PoolCase> {};
+class PoolLimitTest : public Direct3D9ResourceFactoryTest, public ::testing::WithParamInterface<PoolCase>
+{
+};
 
 TEST_P(PoolLimitTest, FullPoolGivesNullAndMakesNothing)
 {

@@ -15,7 +15,9 @@
 using namespace YarrimVidlay;
 using YarrimD3D9::StandIn;
 
-class Direct3D9ResourcesTest : public StandInGPUTest {};
+class Direct3D9ResourcesTest : public StandInGPUTest
+{
+};
 
 TEST_F(Direct3D9ResourcesTest, VertexBufferHoldsExactlyItsBytesWithStride36)
 {
@@ -30,7 +32,8 @@ TEST_F(Direct3D9ResourcesTest, VertexBufferHoldsExactlyItsBytesWithStride36)
     buffer->create(720);
     buffer->fill(vertices.data());
     EXPECT_EQ(36u, buffer->getStrideInBytes());
-    EXPECT_EQ(std::vector<unsigned char>(vertices.begin(), vertices.begin() + 720), StandIn::bufferContents(buffer->get()));
+    EXPECT_EQ(std::vector<unsigned char>(vertices.begin(), vertices.begin() + 720),
+              StandIn::bufferContents(buffer->get()));
     EXPECT_EQ("CreateVertexBuffer 720 0 0x10112 1 -> " + label(buffer->get()), log().front());
 }
 
@@ -61,14 +64,17 @@ TEST_F(Direct3D9ResourcesTest, ReleaseDropsTheNativeObjectOnce)
     native->Release();
 }
 
-struct TextureCase {
+struct TextureCase
+{
     const char* name;
     IVidlayTexture* (IVidlayResourceFactory::*make)();
     std::vector<unsigned char> file;
     const char* kind;
 };
 
-class TextureKindTest : public Direct3D9ResourcesTest, public ::testing::WithParamInterface<TextureCase> {};
+class TextureKindTest : public Direct3D9ResourcesTest, public ::testing::WithParamInterface<TextureCase>
+{
+};
 
 TEST_P(TextureKindTest, CreatesItsNativeTextureFromTheFileOrNone)
 {
@@ -88,23 +94,25 @@ TEST_P(TextureKindTest, CreatesItsNativeTextureFromTheFileOrNone)
     EXPECT_EQ(nullptr, failed->get());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, TextureKindTest,
-    ::testing::Values(TextureCase{"Flat", &IVidlayResourceFactory::createTexture2D, ddsFile(8, 8), "Texture"},
-                      TextureCase{"Volume", &IVidlayResourceFactory::createTexture3D, ddsFile(8, 8, 0, 0x200000, 2),
-                                  "VolumeTexture"},
-                      TextureCase{"Cube", &IVidlayResourceFactory::createTextureCube, ddsFile(8, 8, 0, 0xFE00),
-                                  "CubeTexture"}),
-    [](const ::testing::TestParamInfo<TextureCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Kinds, TextureKindTest,
+                         ::testing::Values(TextureCase{"Flat", &IVidlayResourceFactory::createTexture2D, ddsFile(8, 8),
+                                                       "Texture"},
+                                           TextureCase{"Volume", &IVidlayResourceFactory::createTexture3D,
+                                                       ddsFile(8, 8, 0, 0x200000, 2), "VolumeTexture"},
+                                           TextureCase{"Cube", &IVidlayResourceFactory::createTextureCube,
+                                                       ddsFile(8, 8, 0, 0xFE00), "CubeTexture"}),
+                         [](const ::testing::TestParamInfo<TextureCase>& info) { return info.param.name; });
 
-namespace {
+namespace
+{
 
 // Makes the native object of one resource, anew at every call, and returns it.
 using Remake = std::function<void*()>;
 
 Remake remakeBuffer(IVidlayBuffer* buffer, unsigned int bytes)
 {
-    return [buffer, bytes] {
+    return [buffer, bytes]
+    {
         buffer->create(bytes);
         return buffer->get();
     };
@@ -113,7 +121,8 @@ Remake remakeBuffer(IVidlayBuffer* buffer, unsigned int bytes)
 Remake remakeTexture(IVidlayTexture* texture, std::vector<unsigned char> file)
 {
     auto bytes = std::make_shared<std::vector<unsigned char>>(std::move(file));
-    return [texture, bytes] {
+    return [texture, bytes]
+    {
         YarrimKeel::BinaryData data;
         data.setContent(bytes->data());
         data.setContentSize(bytes->size());
@@ -122,7 +131,8 @@ Remake remakeTexture(IVidlayTexture* texture, std::vector<unsigned char> file)
     };
 }
 
-struct RemakeCase {
+struct RemakeCase
+{
     const char* name;
     Remake (*resource)(IVidlayResourceFactory* factory);
 };
@@ -132,27 +142,27 @@ const RemakeCase remakes[] = {
     {"Indexbuffer", [](IVidlayResourceFactory* factory) { return remakeBuffer(factory->createIndexBuffer(), 12); }},
     {"Texture2D",
      [](IVidlayResourceFactory* factory) { return remakeTexture(factory->createTexture2D(), ddsFile(8, 8)); }},
-    {"Texture3D",
-     [](IVidlayResourceFactory* factory) {
-         return remakeTexture(factory->createTexture3D(), ddsFile(8, 8, 0, 0x200000, 2));
-     }},
-    {"TextureCube",
-     [](IVidlayResourceFactory* factory) {
-         return remakeTexture(factory->createTextureCube(), ddsFile(8, 8, 0, 0xFE00));
-     }},
+    {"Texture3D", [](IVidlayResourceFactory* factory)
+     { return remakeTexture(factory->createTexture3D(), ddsFile(8, 8, 0, 0x200000, 2)); }},
+    {"TextureCube", [](IVidlayResourceFactory* factory)
+     { return remakeTexture(factory->createTextureCube(), ddsFile(8, 8, 0, 0xFE00)); }},
     {"Rendertarget",
-     [](IVidlayResourceFactory* factory) -> Remake {
+     [](IVidlayResourceFactory* factory) -> Remake
+     {
          IVidlayRendertarget* target = factory->createRendertarget();
-         return [target] {
+         return [target]
+         {
              Direct3D9Rendertarget::Description description = {64, 32, D3DFMT_X8R8G8B8};
              target->create(reinterpret_cast<YarrimKeel::IBinaryData*>(&description));
              return static_cast<void*>(*reinterpret_cast<IDirect3DTexture9**>(target->getTextureHandle()));
          };
      }},
     {"Effect",
-     [](IVidlayResourceFactory* factory) -> Remake {
+     [](IVidlayResourceFactory* factory) -> Remake
+     {
          IVidlayEffect* effect = factory->createEffect();
-         return [effect] {
+         return [effect]
+         {
              std::string text = "float4x4 matWorld; technique T { pass P { } }";
              YarrimKeel::BinaryData file;
              file.setContent(&text[0]);
@@ -163,9 +173,11 @@ const RemakeCase remakes[] = {
      }},
 };
 
-} // namespace
+}   // namespace
 
-class RemakeTest : public Direct3D9ResourcesTest, public ::testing::WithParamInterface<RemakeCase> {};
+class RemakeTest : public Direct3D9ResourcesTest, public ::testing::WithParamInterface<RemakeCase>
+{
+};
 
 TEST_P(RemakeTest, CreatingAgainReleasesTheNativeObjectMadeBefore)
 {

@@ -11,12 +11,13 @@
 #include "vidlay/direct3d9/Direct3D9GPU.h"
 
 using namespace YarrimVidlay;
-using YarrimD3D9::AdapterScript;
-using YarrimD3D9::StandIn;
 using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStdout;
+using YarrimD3D9::AdapterScript;
+using YarrimD3D9::StandIn;
 
-namespace {
+namespace
+{
 
 AdapterScript adapter(const std::string& description, std::vector<D3DDISPLAYMODE> modes)
 {
@@ -30,7 +31,8 @@ const std::vector<D3DDISPLAYMODE> threeModes = {
     {640, 480, 60, D3DFMT_X8R8G8B8}, {800, 600, 72, D3DFMT_X8R8G8B8}, {1024, 768, 75, D3DFMT_X8R8G8B8}};
 
 // The stand-in switched on; every object is gone again at the end.
-class Direct3D9DescriptorTest : public ::testing::Test {
+class Direct3D9DescriptorTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -163,12 +165,14 @@ TEST_F(Direct3D9DescriptorTest, CreatesTheGPUOnceForTheChosenAdapterAndMode)
 
 TEST_F(Direct3D9DescriptorTest, ChosenMonitorOrModeOutsideTheListsCreatesNoGPU)
 {
-    struct Choice {
+    struct Choice
+    {
         int monitor;
         int mode;
     };
     StandIn::setAdapters({adapter("One", threeModes), adapter("Empty", {})});
-    for (Choice choice : {Choice{0, 3}, Choice{0, -1}, Choice{2, 0}, Choice{-1, 0}, Choice{1, 0}}) {
+    for (Choice choice : {Choice{0, 3}, Choice{0, -1}, Choice{2, 0}, Choice{-1, 0}, Choice{1, 0}})
+    {
         Direct3D9 descriptor;
         CountingWindow window;
         listMonitors(descriptor);
@@ -202,4 +206,4 @@ TEST_F(Direct3D9DescriptorTest, AvailableExactlyWhenDirect3DCanBeMade)
     EXPECT_EQ("", GetCapturedStdout());
 }
 
-} // namespace
+}   // namespace

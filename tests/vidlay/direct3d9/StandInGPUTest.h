@@ -17,7 +17,8 @@
 
 // A Direct3D 9 GPU with its resource factory on the default stand-in
 // machine; device is the GPU's own.
-class StandInGPUTest : public StandInFixture {
+class StandInGPUTest : public StandInFixture
+{
 protected:
     void SetUp() override
     {
@@ -60,11 +61,14 @@ protected:
 
 // Drawn as the scene engine's models are: its vertex input recorded once
 // in a render buffer, replayed before its surface is drawn.
-class RecordedRenderable : public YarrimVidlay::IVidlayRenderable {
+class RecordedRenderable : public YarrimVidlay::IVidlayRenderable
+{
 public:
     RecordedRenderable(YarrimVidlay::IVidlayGPU* gpu, YarrimVidlay::IVidlayTexture* colorMap, unsigned int vertexCount,
                        unsigned int indexCount)
-        : gpu(gpu), vertexData(vertexCount * 36, 0), indexData(indexCount, 0)
+        : gpu(gpu)
+        , vertexData(vertexCount * 36, 0)
+        , indexData(indexCount, 0)
     {
         YarrimVidlay::IVidlayResourceFactory* factory = gpu->getResourceFactory();
         vertices = factory->createVertexBuffer();
