@@ -18,7 +18,7 @@ OpenGLEffect::OpenGLEffect()
     , renderables(new YarrimCollections::List<IVidlayRenderable>())
     , vertexShader(0)
     , pixelShader(0)
-    , program(0)
+    , program()
 {
 }
 
@@ -52,21 +52,40 @@ void OpenGLEffect::create(YarrimKeel::IBinaryData* data)
     {
         createShader(vertexShader, parser.getVertexShader(pass).c_str(), "Vertex Shader", pass);
         createShader(pixelShader, parser.getPixelShader(pass).c_str(), "Pixel Shader", pass);
-        program = glCreateProgram();
+        program.name = glCreateProgram();
         CHECK_GL_ERROR();
-        glAttachShader(program, vertexShader);
+        glAttachShader(program.name, vertexShader);
         CHECK_GL_ERROR();
-        glAttachShader(program, pixelShader);
+        glAttachShader(program.name, pixelShader);
         CHECK_GL_ERROR();
-        glBindAttribLocation(program, 0, "vertex_position");
+        glBindAttribLocation(program.name, 0, "vertex_position");
         CHECK_GL_ERROR();
-        glBindAttribLocation(program, 1, "vertex_normal");
+        glBindAttribLocation(program.name, 1, "vertex_normal");
         CHECK_GL_ERROR();
-        glBindAttribLocation(program, 2, "texture_coord");
+        glBindAttribLocation(program.name, 2, "texture_coord");
         CHECK_GL_ERROR();
-        glLinkProgram(program);
+        glLinkProgram(program.name);
         CHECK_GL_ERROR();
     }
+    if (program.name)
+        lookUpUniforms();
+}
+
+void OpenGLEffect::lookUpUniforms()
+{
+    // An unlinked program has no uniforms to ask for; drawing with it is
+    // reported where it is bound.
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program.name, GL_LINK_STATUS, &linked);
+    CHECK_GL_ERROR();
+    if (!linked)
+        return;
+    program.viewproj = glGetUniformLocation(program.name, "viewproj");
+    CHECK_GL_ERROR();
+    program.matWorld = glGetUniformLocation(program.name, "matWorld");
+    CHECK_GL_ERROR();
+    program.colorMap = glGetUniformLocation(program.name, "ColorMap");
+    CHECK_GL_ERROR();
 }
 
 void OpenGLEffect::createShader(unsigned int shader, const char* source, const char* kind, unsigned int pass)
@@ -107,13 +126,12 @@ void OpenGLEffect::clearRenderables()
 
 void OpenGLEffect::render()
 {
-    glUseProgram(program);
+    // Bound once for all passes: each of them draws with this program.
+    glUseProgram(program.name);
     CHECK_GL_ERROR();
     if (cameraMatrix)
     {
-        GLint location = glGetUniformLocation(program, "viewproj");
-        CHECK_GL_ERROR();
-        glUniformMatrix4fv(location, 1, GL_FALSE, cameraMatrix->getComponents());
+        glUniformMatrix4fv(program.viewproj, 1, GL_FALSE, cameraMatrix->getComponents());
         CHECK_GL_ERROR();
     }
     passes->traverse(this, traversePasses);
@@ -121,7 +139,7 @@ void OpenGLEffect::render()
 
 bool OpenGLEffect::traversePasses(void*, OpenGLEffectPass* pass)
 {
-    pass->render();
+    pass->drawRenderables();
     return true;
 }
 
@@ -158,7 +176,7 @@ void* OpenGLEffect::get()
 
 void OpenGLEffect::release()
 {
-    glDeleteProgram(program);
+    glDeleteProgram(program.name);
     CHECK_GL_ERROR();
 }
 }

@@ -6,6 +6,7 @@
 #include "foundation/List.h"
 #include "vidlay/IVidlayEffect.h"
 #include "vidlay/OpenGL/OpenGLEffectPass.h"
+#include "vidlay/OpenGL/OpenGLProgram.h"
 #include "vidlay/OpenGL/OpenGLResource.h"
 
 namespace YarrimVidlay
@@ -44,6 +45,7 @@ private:
     void Name(std::string name) override;
 
     void createShader(unsigned int shader, const char* source, const char* kind, unsigned int pass);
+    void lookUpUniforms();
     static bool traversePasses(void* context, OpenGLEffectPass* pass);
 
     VidlayMATRIX* cameraMatrix;
@@ -51,7 +53,7 @@ private:
     YarrimCollections::List<IVidlayRenderable>* renderables;
     unsigned int vertexShader;
     unsigned int pixelShader;
-    unsigned int program;
+    OpenGLProgram program;
     std::string name;
 };
 }

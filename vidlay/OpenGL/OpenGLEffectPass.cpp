@@ -47,31 +47,46 @@ void OpenGLEffectPass::addRendertarget(IVidlayRendertarget* target)
 
 void OpenGLEffectPass::render()
 {
-    GLuint usedProgram = program ? *program : 0;
-    glUseProgram(usedProgram);
+    glUseProgram(program ? program->name : 0);
     CHECK_GL_ERROR();
-    if (renderables)
-        renderables->traverse(&usedProgram, traverseRenderables);
+    drawRenderables();
+}
+
+void OpenGLEffectPass::drawRenderables()
+{
+    if (!renderables)
+        return;
+    const OpenGLProgram unlinked;
+    Drawing drawing = {program ? program : &unlinked, false, 0};
+    renderables->traverse(&drawing, traverseRenderables);
 }
 
 bool OpenGLEffectPass::traverseRenderables(void* context, IVidlayRenderable* renderable)
 {
-    GLuint usedProgram = *static_cast<GLuint*>(context);
+    Drawing& drawing = *static_cast<Drawing*>(context);
     VidlayEffectParameter* parameters = nullptr;
     unsigned int count = 0;
     renderable->getEffectParameter(parameters, count);
 
-    GLint location = glGetUniformLocation(usedProgram, "ColorMap");
-    CHECK_GL_ERROR();
-    glUniform1i(location, 0);
-    CHECK_GL_ERROR();
-    glActiveTexture(GL_TEXTURE0);
-    CHECK_GL_ERROR();
-    glBindTexture(GL_TEXTURE_2D, OpenGLResource::nameAt(parameters[colourTextureRecord].value));
-    CHECK_GL_ERROR();
-    location = glGetUniformLocation(usedProgram, "matWorld");
-    CHECK_GL_ERROR();
-    glUniformMatrix4fv(location, 1, GL_FALSE, static_cast<const GLfloat*>(parameters[worldMatrixRecord].value));
+    // Set once a pass: renderables only bind their vertex input, so the
+    // sampler, the unit and a texture shared by neighbours stay put.
+    GLuint texture = OpenGLResource::nameAt(parameters[colourTextureRecord].value);
+    if (!drawing.started)
+    {
+        glUniform1i(drawing.program->colorMap, 0);
+        CHECK_GL_ERROR();
+        glActiveTexture(GL_TEXTURE0);
+        CHECK_GL_ERROR();
+    }
+    if (!drawing.started || texture != drawing.texture)
+    {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        CHECK_GL_ERROR();
+        drawing.texture = texture;
+        drawing.started = true;
+    }
+    glUniformMatrix4fv(drawing.program->matWorld, 1, GL_FALSE,
+                       static_cast<const GLfloat*>(parameters[worldMatrixRecord].value));
     CHECK_GL_ERROR();
 
     renderable->render();
@@ -93,7 +108,7 @@ void OpenGLEffectPass::setRenderableList(YarrimCollections::IList<IVidlayRendera
     renderables = list;
 }
 
-void OpenGLEffectPass::Effect(unsigned int* program)
+void OpenGLEffectPass::Effect(const OpenGLProgram* program)
 {
     this->program = program;
 }

@@ -5,6 +5,7 @@
 #include "vidlay/IVidlayEffectPass.h"
 #include "vidlay/IVidlayRenderable.h"
 #include "vidlay/IVidlayRendertarget.h"
+#include "vidlay/OpenGL/OpenGLProgram.h"
 #include "vidlay/OpenGL/OpenGLResource.h"
 
 namespace YarrimVidlay
@@ -25,19 +26,30 @@ public:
     // ignored.
     void addRendertargetTexture(IVidlayTexture* texture, char* name) override;
     void addRendertarget(IVidlayRendertarget* target) override;
+    // Binds the effect's program, then draws.
     void render() override;
+    // Draws every renderable with the effect's program, which the caller has
+    // bound.
+    void drawRenderables();
 
     void index(int index);
     int index() const;
     // The effect's list; the pass does not own it.
     void setRenderableList(YarrimCollections::IList<IVidlayRenderable>* list);
-    // Links the pass to the program field of its effect.
-    void Effect(unsigned int* program);
+    // Links the pass to the program of its effect.
+    void Effect(const OpenGLProgram* program);
 
 private:
     void* get() override;
     void release() override;
 
+    // What one walk over the renderables has bound so far.
+    struct Drawing
+    {
+        const OpenGLProgram* program;
+        bool started;
+        unsigned int texture;
+    };
     static bool traverseRenderables(void* context, IVidlayRenderable* renderable);
 
     static const int maxRendertargetTextures = 16;
@@ -47,6 +59,6 @@ private:
     YarrimCollections::List<IVidlayTexture>* rendertargetTextures;
     YarrimCollections::List<IVidlayRendertarget>* rendertargets;
     char* rendertargetTextureNames[maxRendertargetTextures];
-    unsigned int* program;
+    const OpenGLProgram* program;
 };
 }
