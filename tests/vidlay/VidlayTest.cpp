@@ -120,6 +120,17 @@ TEST(VidlayCreateGPUTest, ModeOutsideTheListsCreatesNothing)
     }
 }
 
+TEST(VidlayCreateGPUTest, WithoutAWindowCreatesNothing)
+{
+    ModeTable descriptor({{{1024, 768}}});
+    descriptor.useMonitor(0);
+    descriptor.useDisplayMode(0);
+    CaptureStdout();
+    EXPECT_EQ(nullptr, descriptor.createGPU());
+    EXPECT_EQ("There is no window for the OpenGL GPU!\n", GetCapturedStdout());
+    EXPECT_EQ(0, descriptor.gpuCreations);
+}
+
 TEST(VidlayCreateGPUTest, SizesTheWindowToTheChosenModeBeforeCreating)
 {
     ModeTable descriptor({{{640, 480}}, {{800, 600}, {1280, 1024}}});

@@ -137,6 +137,11 @@ IVidlayGPU* OpenGL::createGPU()
 {
     if (!gpu)
     {
+        if (!window)
+        {
+            std::cout << "There is no window for the OpenGL GPU!" << std::endl;
+            return nullptr;
+        }
         const VidlayDISPLAYMODE* mode = getChosenDisplayMode();
         if (!mode)
             return nullptr;

@@ -15,7 +15,8 @@ class OpenGL : public Vidlay
 {
 public:
     // Creates the GPU on the first call, after sizing the window to the
-    // chosen mode; null, with one line, when that mode does not exist.
+    // chosen mode; null, with one line, without a window or when that mode
+    // does not exist.
     IVidlayGPU* createGPU() override;
     // Lists the displays anew, replacing the earlier list.
     VidlayMONITORS* getMonitorList() override;

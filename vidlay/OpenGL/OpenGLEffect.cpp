@@ -35,12 +35,8 @@ void OpenGLEffect::create(YarrimKeel::IBinaryData* data)
         std::cout << "No effect file for effect " << name << std::endl;
         return;
     }
-    vertexShader = glCreateShader(GL_VERTEX_SHADER);
-    CHECK_GL_ERROR();
-    pixelShader = glCreateShader(GL_FRAGMENT_SHADER);
-    CHECK_GL_ERROR();
-
     // The parser writes into its text, and the caller's data stays as it is.
+    // A file that does not parse throws before any GL object is made.
     const char* contents = data->getContentAsChar();
     std::vector<char> text(contents, contents + data->getContentSize());
     text.push_back('\0');
@@ -48,27 +44,55 @@ void OpenGLEffect::create(YarrimKeel::IBinaryData* data)
     parser.setXML(text.data());
     parser.parse();
 
+    deleteProgram();
+    vertexShader = glCreateShader(GL_VERTEX_SHADER);
+    CHECK_GL_ERROR();
+    pixelShader = glCreateShader(GL_FRAGMENT_SHADER);
+    CHECK_GL_ERROR();
     for (unsigned int pass = 0; pass < parser.getPassCount(); ++pass)
     {
         createShader(vertexShader, parser.getVertexShader(pass).c_str(), "Vertex Shader", pass);
         createShader(pixelShader, parser.getPixelShader(pass).c_str(), "Pixel Shader", pass);
-        program.name = glCreateProgram();
+        GLuint linked = glCreateProgram();
         CHECK_GL_ERROR();
-        glAttachShader(program.name, vertexShader);
+        glAttachShader(linked, vertexShader);
         CHECK_GL_ERROR();
-        glAttachShader(program.name, pixelShader);
+        glAttachShader(linked, pixelShader);
         CHECK_GL_ERROR();
-        glBindAttribLocation(program.name, 0, "vertex_position");
+        glBindAttribLocation(linked, 0, "vertex_position");
         CHECK_GL_ERROR();
-        glBindAttribLocation(program.name, 1, "vertex_normal");
+        glBindAttribLocation(linked, 1, "vertex_normal");
         CHECK_GL_ERROR();
-        glBindAttribLocation(program.name, 2, "texture_coord");
+        glBindAttribLocation(linked, 2, "texture_coord");
         CHECK_GL_ERROR();
-        glLinkProgram(program.name);
+        glLinkProgram(linked);
         CHECK_GL_ERROR();
+        // Detached, the shaders are freed once deleted; the linked program
+        // keeps what it needs.
+        glDetachShader(linked, vertexShader);
+        CHECK_GL_ERROR();
+        glDetachShader(linked, pixelShader);
+        CHECK_GL_ERROR();
+        // Only the last pass element's program is used.
+        deleteProgram();
+        program.name = linked;
     }
+    glDeleteShader(vertexShader);
+    CHECK_GL_ERROR();
+    glDeleteShader(pixelShader);
+    CHECK_GL_ERROR();
+    vertexShader = 0;
+    pixelShader = 0;
     if (program.name)
         lookUpUniforms();
+}
+
+void OpenGLEffect::deleteProgram()
+{
+    // Deleting 0 is silently ignored.
+    glDeleteProgram(program.name);
+    CHECK_GL_ERROR();
+    program = OpenGLProgram();
 }
 
 void OpenGLEffect::lookUpUniforms()
@@ -176,7 +200,6 @@ void* OpenGLEffect::get()
 
 void OpenGLEffect::release()
 {
-    glDeleteProgram(program.name);
-    CHECK_GL_ERROR();
+    deleteProgram();
 }
 }

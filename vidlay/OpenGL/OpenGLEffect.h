@@ -24,7 +24,9 @@ public:
     OpenGLEffect& operator=(const OpenGLEffect&) = delete;
 
     // Compiles the passes of the effect file in data and links a program
-    // for each; without data the effect keeps no program.
+    // for each, keeping the last; the earlier ones, the shaders and the
+    // program of an earlier create are deleted. Without data the effect
+    // keeps no program.
     void create(YarrimKeel::IBinaryData* data) override;
     // A renderable added twice is drawn twice.
     void addRenderable(IVidlayRenderable* renderable) override;
@@ -38,6 +40,7 @@ public:
 private:
     // The address of a GL name that stays 0: the program is kept apart.
     void* get() override;
+    // Deletes the program; rendering goes on without one.
     void release() override;
     void clearRenderables() override;
     IVidlayEffectPass* createPassFullscreenQuad() override;
@@ -46,6 +49,8 @@ private:
 
     void createShader(unsigned int shader, const char* source, const char* kind, unsigned int pass);
     void lookUpUniforms();
+    // The effect is left without a program.
+    void deleteProgram();
     static bool traversePasses(void* context, OpenGLEffectPass* pass);
 
     VidlayMATRIX* cameraMatrix;

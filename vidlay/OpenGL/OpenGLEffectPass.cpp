@@ -68,6 +68,15 @@ bool OpenGLEffectPass::traverseRenderables(void* context, IVidlayRenderable* ren
     unsigned int count = 0;
     renderable->getEffectParameter(parameters, count);
 
+    // Without parameters the renderable draws with what is bound.
+    if (parameters)
+        bindParameters(drawing, parameters);
+    renderable->render();
+    return true;
+}
+
+void OpenGLEffectPass::bindParameters(Drawing& drawing, const VidlayEffectParameter* parameters)
+{
     // Set once a pass: renderables only bind their vertex input, so the
     // sampler, the unit and a texture shared by neighbours stay put.
     GLuint texture = OpenGLResource::nameAt(parameters[colourTextureRecord].value);
@@ -88,9 +97,6 @@ bool OpenGLEffectPass::traverseRenderables(void* context, IVidlayRenderable* ren
     glUniformMatrix4fv(drawing.program->matWorld, 1, GL_FALSE,
                        static_cast<const GLfloat*>(parameters[worldMatrixRecord].value));
     CHECK_GL_ERROR();
-
-    renderable->render();
-    return true;
 }
 
 void OpenGLEffectPass::index(int index)

@@ -7,6 +7,7 @@
 #include "vidlay/IVidlayRendertarget.h"
 #include "vidlay/OpenGL/OpenGLProgram.h"
 #include "vidlay/OpenGL/OpenGLResource.h"
+#include "vidlay/VidlayEffectParameter.h"
 
 namespace YarrimVidlay
 {
@@ -51,6 +52,7 @@ private:
         unsigned int texture;
     };
     static bool traverseRenderables(void* context, IVidlayRenderable* renderable);
+    static void bindParameters(Drawing& drawing, const VidlayEffectParameter* parameters);
 
     static const int maxRendertargetTextures = 16;
 

@@ -2,6 +2,7 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -60,6 +61,9 @@ OpenGLGPU::OpenGLGPU(YarrimOS::IWindow* window, int major, int minor)
 
 OpenGLGPU::~OpenGLGPU()
 {
+    delete resourceFactory;
+    for (_VidlayVERTEXELEMENT* declaration : declarations)
+        delete[] declaration;
     SDL_GL_DeleteContext(context);
     CHECK_GL_ERROR();
 }
@@ -143,6 +147,17 @@ void OpenGLGPU::CreateVertexDeclaration(const _VidlayVERTEXELEMENT* elements, IV
     _VidlayVERTEXELEMENT* copy = new _VidlayVERTEXELEMENT[count];
     for (unsigned int i = 0; i < count; ++i)
         copy[i] = elements[i];
+    // Only a table this GPU made is freed: the handle may come from another.
+    auto replaced =
+        std::find(declarations.begin(), declarations.end(), reinterpret_cast<_VidlayVERTEXELEMENT*>(declaration));
+    if (replaced == declarations.end())
+        declarations.push_back(copy);
+    else
+    {
+        _VidlayVERTEXELEMENT*& slot = *replaced;
+        delete[] slot;
+        slot = copy;
+    }
     declaration = reinterpret_cast<IVidlayVertexDeclaration*>(copy);
 }
 
@@ -211,17 +226,20 @@ IVidlayResourceFactory* OpenGLGPU::getResourceFactory()
 
 void OpenGLGPU::drawSurface(VidlaySurface* surface)
 {
-    drawIndexed(GL_TRIANGLES, surface->indexCount);
+    if (surface)
+        drawIndexed(GL_TRIANGLES, surface->indexCount);
 }
 
 void OpenGLGPU::drawLine(VidlayLine* line)
 {
-    drawIndexed(GL_LINES, line->indexCount);
+    if (line)
+        drawIndexed(GL_LINES, line->indexCount);
 }
 
 void OpenGLGPU::drawPoints(VidlayPoint* points)
 {
-    drawIndexed(GL_POINTS, points->indexCount);
+    if (points)
+        drawIndexed(GL_POINTS, points->indexCount);
 }
 
 void OpenGLGPU::drawIndexed(unsigned int mode, unsigned int indexCount)

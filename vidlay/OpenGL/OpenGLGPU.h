@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 #include "vidlay/IVidlayGPU.h"
 
@@ -21,7 +22,8 @@ class OpenGLGPU : public IVidlayGPU
 public:
     // Makes the context current; a failed GLEW start ends the process.
     OpenGLGPU(YarrimOS::IWindow* window, int major, int minor);
-    // Deletes the context; the resources and the factory stay.
+    // Deletes the resource factory with every resource in it, the vertex
+    // declarations and the context.
     virtual ~OpenGLGPU();
     // Copies would share the context and delete it twice.
     OpenGLGPU(const OpenGLGPU&) = delete;
@@ -43,8 +45,9 @@ public:
     // The stage is ignored: binds on the active texture unit.
     void SetTexture(int stage, IVidlayTexture* texture) override;
     void SetRendertarget(unsigned int index, IVidlayRendertarget*& target) override;
-    // The handle is a heap copy of the table, end marker included; it is
-    // never freed.
+    // The handle is a heap copy of the table, end marker included, owned by
+    // the GPU. A declaration of this GPU that the handle held before is
+    // replaced: it is freed.
     void CreateVertexDeclaration(const _VidlayVERTEXELEMENT* elements, IVidlayVertexDeclaration*& declaration) override;
     // Element i becomes vertex attribute i of the bound array buffer,
     // stored in the bound vertex array object; a null handle sets none.
@@ -59,10 +62,11 @@ public:
     void CreateEffect(YarrimKeel::IBinaryData* fileContents, IVidlayEffect*& effect) override;
     void CreateRendertarget(YarrimKeel::IBinaryData* description, IVidlayTexture*& texture) override;
     VidlayGPUInfo* getInfo() override;
-    // Made on the first call and kept for the life of the process.
+    // Made on the first call and kept as long as the GPU.
     IVidlayResourceFactory* getResourceFactory() override;
     // The draws read only the index count, from offset 0 of the element
-    // array buffer of the bound vertex array object.
+    // array buffer of the bound vertex array object; a null primitive draws
+    // nothing.
     void drawSurface(VidlaySurface* surface) override;
     void drawLine(VidlayLine* line) override;
     void drawPoints(VidlayPoint* points) override;
@@ -78,6 +82,7 @@ private:
 
     SDL_GLContext context;
     IVidlayResourceFactory* resourceFactory;
+    std::vector<_VidlayVERTEXELEMENT*> declarations;
     YarrimOS::IWindow* window;
     int majorVersion;
     int minorVersion;

@@ -35,8 +35,8 @@ public:
         indexBuffer->create(static_cast<unsigned int>(this->indices.size() * sizeof(unsigned short)));
         indexBuffer->fill(this->indices.data());
 
-        if (!YarrimVidlay::VidlayVertex::getDeclaration())
-            YarrimVidlay::VidlayVertex::createDeclaration(gpu);
+        // As the models do: the declaration of an earlier GPU is gone.
+        YarrimVidlay::VidlayVertex::createDeclaration(gpu);
         renderBuffer = factory->createRenderbuffer();
         renderBuffer->startRecording();
         gpu->SetVertexBuffer(vertexBuffer);

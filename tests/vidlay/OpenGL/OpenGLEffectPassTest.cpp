@@ -105,6 +105,30 @@ TEST_F(OpenGLEffectPassTest, APassRenderedOnItsOwnBindsTheEffectsProgram)
     EXPECT_EQ(pixelAtDevice(0.0f, -0.05f), GLTest::green);
 }
 
+// A renderable that hands out no parameters.
+class WithoutParameters : public GLTest::TestRenderable
+{
+public:
+    using GLTest::TestRenderable::TestRenderable;
+    void getEffectParameter(VidlayEffectParameter*& parameters, unsigned int& count) override
+    {
+        parameters = nullptr;
+        count = 0;
+    }
+};
+
+TEST_F(OpenGLEffectPassTest, ARenderableWithoutParametersIsDrawnWithWhatIsBound)
+{
+    effect->createPass();
+    WithoutParameters bare(gpu, GLTest::triangle(), {0, 1, 2}, nullptr);
+    effect->addRenderable(&bare);
+    GLTest::TestRenderable& after = place(0.5f, texture(GLTest::blue));
+    EXPECT_EQ(renderFrame(), "");
+    EXPECT_EQ(bare.draws, 1);
+    EXPECT_EQ(after.draws, 1);
+    EXPECT_EQ(pixelAtDevice(0.5f, -0.05f), GLTest::blue);
+}
+
 // A texture is bound only when it differs from the one before it; every
 // renderable still shows its own, in every pass.
 struct TextureOrder

@@ -60,6 +60,17 @@ protected:
 
     GLTest::Colour centre() { return pixelAtDevice(0.0f, -0.1f); }
 
+    // Programs and shaders share one name space, and a fresh context hands
+    // out small names.
+    static int liveObjects(bool programs)
+    {
+        int live = 0;
+        for (GLuint name = 1; name < 512; ++name)
+            if ((programs ? glIsProgram(name) : glIsShader(name)) == GL_TRUE)
+                ++live;
+        return live;
+    }
+
     std::string createOutput;
     VidlayMATRIX camera;
 };
@@ -229,6 +240,7 @@ TEST_F(OpenGLEffectTest, MalformedEffectFilesThrowTheXMLError)
     std::string file = "<effect><pass>";
     YarrimKeel::BinaryData contents = GLTest::contentsOf(file);
     EXPECT_THROW(effect->create(&contents), rapidxml::parse_error);
+    EXPECT_EQ(liveObjects(false), 0) << "shaders made for a file that does not parse";
     EXPECT_EQ(file, "<effect><pass>") << "the caller's data was parsed in place";
 }
 
@@ -274,6 +286,41 @@ TEST_F(OpenGLEffectTest, ReleaseDeletesTheProgram)
     glUseProgram(0);
     effect->release();
     EXPECT_EQ(glIsProgram(program), GL_FALSE);
+}
+
+TEST_F(OpenGLEffectTest, OnlyTheProgramInUseOutlivesCreateAndNothingOutlivesRelease)
+{
+    const std::string file = GLTest::effectFile({{GLTest::texturedVertexShader, GLTest::solidPixelShader("1, 0, 0")},
+                                                 {GLTest::texturedVertexShader, GLTest::solidPixelShader("0, 1, 0")}});
+    YarrimKeel::BinaryData contents = GLTest::contentsOf(file);
+    IVidlayEffect* effect = gpu->getResourceFactory()->createEffect();
+    struct Step
+    {
+        const char* name;
+        std::function<void()> run;
+        int programs;
+    };
+    const std::vector<Step> steps = {
+        {"create", [&] { effect->create(&contents); }, 1},
+        {"create again", [&] { effect->create(&contents); }, 1},
+        {"release", [&] { effect->release(); }, 0},
+        {"create after release", [&] { effect->create(&contents); }, 1},
+    };
+    for (const Step& step : steps)
+    {
+        testing::internal::CaptureStdout();
+        step.run();
+        std::string output = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(output.find("OpenGL Error"), std::string::npos) << step.name << ": " << output;
+        EXPECT_EQ(liveObjects(true), step.programs) << step.name;
+        EXPECT_EQ(liveObjects(false), 0) << step.name;
+    }
+    effect->createPass();
+    effect->setCameraMatrix(&camera);
+    GLTest::TestRenderable triangle(gpu, GLTest::triangle(), {0, 1, 2}, nullptr);
+    effect->addRenderable(&triangle);
+    EXPECT_EQ(renderFrame(effect), "");
+    EXPECT_EQ(centre(), GLTest::green) << "the shaders were deleted before the program was linked";
 }
 
 TEST_F(OpenGLEffectTest, TheEffectsOwnGLNameStays0)

@@ -1,10 +1,13 @@
 #include "vidlay/OpenGL/OpenGLGPU.h"
 
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "pictor/AllocationWatch.h"
 #include "vidlay/CountingWindow.h"
 #include "vidlay/IVidlayResourceFactory.h"
 #include "vidlay/OpenGL/GLTestScene.h"
@@ -181,7 +184,6 @@ TEST_F(OpenGLGPUTest, AVertexDeclarationIsACopyOfTheTableUpToTheEndMarker)
     EXPECT_EQ(copy[1].Stream, 0xFF);
     table[0].Offset = 8;
     EXPECT_EQ(copy[0].Offset, 4) << "the declaration shares the caller's table";
-    delete[] copy;
 }
 
 TEST_F(OpenGLGPUTest, SetVertexDeclarationFeedsAttributeIFromElementI)
@@ -230,7 +232,6 @@ TEST_F(OpenGLGPUTest, SetVertexDeclarationFeedsAttributeIFromElementI)
     GLint third = -1;
     glGetVertexAttribiv(2, GL_VERTEX_ATTRIB_ARRAY_ENABLED, &third);
     EXPECT_EQ(third, GL_FALSE);
-    delete[] reinterpret_cast<_VidlayVERTEXELEMENT*>(declaration);
 }
 
 TEST_F(OpenGLGPUTest, ATableOfOnlyTheEndMarkerSetsNoAttribute)
@@ -247,7 +248,6 @@ TEST_F(OpenGLGPUTest, ATableOfOnlyTheEndMarkerSetsNoAttribute)
     glGetVertexAttribiv(0, GL_VERTEX_ATTRIB_ARRAY_ENABLED, &enabled);
     EXPECT_EQ(enabled, GL_FALSE);
     recording->endRecording();
-    delete[] reinterpret_cast<_VidlayVERTEXELEMENT*>(declaration);
 }
 
 // The three draws take their element count from the index count alone.
@@ -310,6 +310,62 @@ TEST_F(OpenGLGPUTest, TheDrawsDrawTheIndexCountOfTheirPrimitive)
         EXPECT_EQ(output, "") << c.name;
     }
     glDeleteQueries(1, &query);
+}
+
+TEST_F(OpenGLGPUTest, ANullPrimitiveDrawsNothing)
+{
+    GLTest::TestRenderable quad(gpu, GLTest::triangle(), {0, 1, 2}, nullptr);
+    gpu->setRenderbuffer(quad.renderBuffer);
+    const std::vector<std::pair<const char*, std::function<void()>>> draws = {
+        {"surface", [&] { gpu->drawSurface(nullptr); }},
+        {"lines", [&] { gpu->drawLine(nullptr); }},
+        {"points", [&] { gpu->drawPoints(nullptr); }},
+    };
+    GLuint query = 0;
+    glGenQueries(1, &query);
+    for (const auto& draw : draws)
+    {
+        glBeginQuery(GL_PRIMITIVES_GENERATED, query);
+        testing::internal::CaptureStdout();
+        draw.second();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << draw.first;
+        glEndQuery(GL_PRIMITIVES_GENERATED);
+        GLuint primitives = 1;
+        glGetQueryObjectuiv(query, GL_QUERY_RESULT, &primitives);
+        EXPECT_EQ(primitives, 0u) << draw.first;
+    }
+    glDeleteQueries(1, &query);
+}
+
+TEST_F(OpenGLGPUTest, FreesTheDeclarationsItReplacesAndAtTheEndEverythingItMade)
+{
+    delete gpu;
+    AllocationWatch::start();
+    gpu = new OpenGLGPU(window, 3, 3);
+    IVidlayResourceFactory* factory = gpu->getResourceFactory();
+    const void* factoryClass = *reinterpret_cast<const void* const*>(factory);
+    VidlayVertex::createDeclaration(gpu);
+    const void* first = VidlayVertex::getDeclaration();
+    VidlayVertex::createDeclaration(gpu);
+    const void* second = VidlayVertex::getDeclaration();
+    auto isAlive = [](const std::vector<AllocationWatch::Block>& blocks, const void* address)
+    {
+        return std::any_of(blocks.begin(), blocks.end(),
+                           [&](const AllocationWatch::Block& b) { return b.address == address; });
+    };
+    {
+        // Gone before the watch ends, so it does not count as left behind.
+        std::vector<AllocationWatch::Block> living = AllocationWatch::alive();
+        EXPECT_FALSE(isAlive(living, first)) << "the replaced declaration";
+        EXPECT_TRUE(isAlive(living, second));
+    }
+
+    delete gpu;
+    gpu = nullptr;
+    std::vector<AllocationWatch::Block> left = AllocationWatch::stop();
+    EXPECT_EQ(AllocationWatch::countObjects(left, factoryClass), 0);
+    EXPECT_FALSE(isAlive(left, second));
+    EXPECT_TRUE(left.empty()) << left.size() << " blocks outlive the GPU";
 }
 
 TEST_F(OpenGLGPUTest, PresentSwapsWithoutAnError)
