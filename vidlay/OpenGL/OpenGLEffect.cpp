@@ -178,6 +178,10 @@ IVidlayEffectPass* OpenGLEffect::createPass()
     return pass;
 }
 
+void OpenGLEffect::preReset() {}
+
+void OpenGLEffect::postReset() {}
+
 IVidlayEffectPass* OpenGLEffect::createPassFullscreenQuad()
 {
     throwNotImplemented();

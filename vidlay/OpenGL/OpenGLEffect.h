@@ -36,6 +36,9 @@ public:
     void render() override;
     // Null when the pass pool is full.
     IVidlayEffectPass* createPass() override;
+    // The GL context outlives a reset: nothing to keep or make anew.
+    void preReset();
+    void postReset();
 
 private:
     // The address of a GL name that stays 0: the program is kept apart.

@@ -119,6 +119,12 @@ void OpenGLEffectPass::Effect(const OpenGLProgram* program)
     this->program = program;
 }
 
+void OpenGLEffectPass::create(YarrimKeel::IBinaryData*) {}
+
+void OpenGLEffectPass::preReset() {}
+
+void OpenGLEffectPass::postReset() {}
+
 void* OpenGLEffectPass::get()
 {
     throwNotImplemented();

@@ -2,6 +2,7 @@
 
 #include "foundation/IList.h"
 #include "foundation/List.h"
+#include "foundation/keel/IBinaryData.h"
 #include "vidlay/IVidlayEffectPass.h"
 #include "vidlay/IVidlayRenderable.h"
 #include "vidlay/IVidlayRendertarget.h"
@@ -39,6 +40,10 @@ public:
     void setRenderableList(YarrimCollections::IList<IVidlayRenderable>* list);
     // Links the pass to the program of its effect.
     void Effect(const OpenGLProgram* program);
+    // A pass has nothing of its own to create or to keep across a reset.
+    void create(YarrimKeel::IBinaryData* data);
+    void preReset();
+    void postReset();
 
 private:
     void* get() override;

@@ -1,5 +1,7 @@
 #include "vidlay/OpenGL/OpenGLRendertarget.h"
 
+#include "vidlay/NotImplemented.h"
+
 namespace YarrimVidlay
 {
 OpenGLRendertarget::OpenGLRendertarget() {}
@@ -18,5 +20,15 @@ void OpenGLRendertarget::create(YarrimKeel::IBinaryData*) {}
 IVidlayTexture* OpenGLRendertarget::getTextureHandle()
 {
     return nullptr;
+}
+
+void* OpenGLRendertarget::getSurface()
+{
+    throwNotImplemented();
+}
+
+void OpenGLRendertarget::recreate()
+{
+    throwNotImplemented();
 }
 }

@@ -18,5 +18,8 @@ public:
     void create(YarrimKeel::IBinaryData* description) override;
     // Null.
     IVidlayTexture* getTextureHandle() override;
+    // Not provided: there is no surface to draw into or to make anew.
+    virtual void* getSurface();
+    virtual void recreate();
 };
 }

@@ -12,6 +12,7 @@
 #include "vidlay/OpenGL/GLCallCount.h"
 #include "vidlay/OpenGL/GLTestScene.h"
 #include "vidlay/OpenGL/GLTestSupport.h"
+#include "vidlay/OpenGL/OpenGLEffect.h"
 
 namespace
 {
@@ -102,6 +103,26 @@ TEST_F(OpenGLEffectPassTest, APassRenderedOnItsOwnBindsTheEffectsProgram)
     GLint used = 0;
     glGetIntegerv(GL_CURRENT_PROGRAM, &used);
     EXPECT_EQ(used, program);
+    EXPECT_EQ(pixelAtDevice(0.0f, -0.05f), GLTest::green);
+}
+
+// The GL context outlives a reset, so there is nothing to keep or make.
+TEST_F(OpenGLEffectPassTest, ResetsAndCreateLeaveEffectAndPassAsTheyWere)
+{
+    OpenGLEffectPass* pass = static_cast<OpenGLEffectPass*>(effect->createPass());
+    OpenGLEffect* openGLEffect = static_cast<OpenGLEffect*>(effect);
+    GLTest::TestRenderable& drawn = place(0.0f, texture(GLTest::green));
+    testing::internal::CaptureStdout();
+    openGLEffect->preReset();
+    pass->preReset();
+    std::string file = "<effect><pass><vertexshader>x</vertexshader></pass></effect>";
+    YarrimKeel::BinaryData contents = GLTest::contentsOf(file);
+    pass->create(&contents);
+    pass->postReset();
+    openGLEffect->postReset();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(renderFrame(), "");
+    EXPECT_EQ(drawn.draws, 1);
     EXPECT_EQ(pixelAtDevice(0.0f, -0.05f), GLTest::green);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/keel/BinaryData.h"
+#include "platform/ExpectNotImplemented.h"
 
 namespace
 {
@@ -22,5 +23,14 @@ TEST(OpenGLRendertargetTest, OffersNoTextureAndIgnoresItsDescription)
     EXPECT_EQ(target.getTextureHandle(), nullptr);
     ASSERT_NE(target.get(), nullptr);
     EXPECT_EQ(*static_cast<unsigned int*>(target.get()), 0u);
+}
+
+TEST(OpenGLRendertargetTest, OffersNoSurfaceAndCannotBeMadeAnew)
+{
+    OpenGLRendertarget target;
+    expectNotImplemented({
+        [&] { target.getSurface(); },
+        [&] { target.recreate(); },
+    });
 }
 }

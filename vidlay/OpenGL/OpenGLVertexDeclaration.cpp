@@ -1,0 +1,8 @@
+#include "vidlay/OpenGL/OpenGLVertexDeclaration.h"
+
+namespace YarrimVidlay
+{
+OpenGLVertexDeclaration::OpenGLVertexDeclaration() {}
+
+OpenGLVertexDeclaration::~OpenGLVertexDeclaration() {}
+}
