@@ -13,27 +13,6 @@ XMLParser::XMLParser()
 {
 }
 
-XMLParser::XMLParser(const XMLParser& other)
-    : IParser(other)
-    , parser(other.parser)
-    , text(other.text)
-    , file(other.file)
-    , loadedText(nullptr)
-{
-}
-
-XMLParser& XMLParser::operator=(const XMLParser& other)
-{
-    if (this != &other)
-    {
-        releaseLoadedText();
-        parser = other.parser;
-        text = other.text;
-        file = other.file;
-    }
-    return *this;
-}
-
 XMLParser::~XMLParser()
 {
     releaseLoadedText();

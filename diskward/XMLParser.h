@@ -32,10 +32,9 @@ public:
 
 protected:
     XMLParser();
-    // Copies share the text but never own it: only the parser that loaded
-    // a text releases it.
-    XMLParser(const XMLParser& other);
-    XMLParser& operator=(const XMLParser& other);
+    // A copy would point into the text only the original frees.
+    XMLParser(const XMLParser&) = delete;
+    XMLParser& operator=(const XMLParser&) = delete;
 
     // Every node, element or data, in document order.
     virtual void handleNode(rapidxml::xml_node<char>* node) = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "diskward/XMLParser.h"
@@ -73,6 +74,10 @@ TEST(XMLParserTest, LongRunOfSiblingsDoesNotGrowTheStack)
     ASSERT_EQ(events.size(), count + 3u);
     EXPECT_EQ(events.back(), "parent:r");
 }
+
+// A copy would read the text after the original freed it.
+static_assert(!std::is_copy_constructible<RecordingParser>::value && !std::is_copy_assignable<RecordingParser>::value,
+              "parsers are not copied");
 
 TEST(XMLParserTest, ParseWithoutTextWalksNothing)
 {
