@@ -16,10 +16,14 @@ namespace YarrimDiskward
 class XMLParser : public YarrimKeel::IParser
 {
 public:
+    // Far deeper than any scene file needs, shallow enough for the stack.
+    static const int maxDepth = 256;
+
     virtual ~XMLParser();
 
-    // Builds the DOM and walks it; rapidxml::parse_error propagates.
-    // Without a text nothing is walked.
+    // Builds the DOM and walks it; rapidxml::parse_error propagates, and is
+    // also raised, before anything is parsed, for elements nested deeper
+    // than maxDepth. Without a text nothing is walked.
     void parse() override;
 
     // The caller keeps text alive while node texts are used; parsing
