@@ -32,6 +32,8 @@ private:
     void readSurface(rapidxml::xml_node<char>* node);
     void readVertex(rapidxml::xml_node<char>* node);
     void readMaterial(rapidxml::xml_node<char>* node);
+    // Gives the surface its vertex array unless it has one.
+    void allocateVertices();
     // Keeps the first fault met.
     void noteFault(std::string fault);
 
