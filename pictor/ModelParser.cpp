@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "pictor/VectorReader.h"
 #include "pictor/XMLNames.h"
@@ -101,12 +102,22 @@ void ModelParser::readSurface(rapidxml::xml_node<char>* node)
     std::string indices = attributeText(node, "indices");
     // The count may claim far more than the list holds: room for what the list can hold.
     long capacity = std::min(indexCount, static_cast<long>(indices.size() + 1) / 2);
-    VidlaySurface* surface = new VidlaySurface;
-    surface->indices = new unsigned short[capacity]();
+    std::vector<long> values(static_cast<std::size_t>(capacity));
     int read = 0;
     parser.setString(&indices);
-    parser.getShortArray(reinterpret_cast<short*>(surface->indices), &read, static_cast<int>(capacity));
+    parser.getLongArray(values.data(), &read, static_cast<int>(capacity));
     parser.setString(nullptr);
+    // Checked before they become 16 bits, which would wrap 65,536 to 0.
+    for (int k = 0; k < read; ++k)
+        if (values[k] < 0 || values[k] > maxIndex)
+        {
+            noteFault("index " + std::to_string(values[k]) + " outside 0 to " + std::to_string(maxIndex));
+            return;
+        }
+
+    VidlaySurface* surface = new VidlaySurface;
+    surface->indices = new unsigned short[capacity]();
+    std::copy(values.begin(), values.begin() + read, surface->indices);
     surface->indexCount = static_cast<unsigned int>(read);
     // The vertices come when a vertex element or the caller needs them, so a
     // surface that a later one replaces costs nothing.

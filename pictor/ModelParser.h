@@ -15,6 +15,7 @@ class ModelParser : public YarrimDiskward::XMLParser
 public:
     // A surface holds at most this many vertices: its indices are 16-bit.
     static const long maxVertexCount = 65536;
+    static const long maxIndex = maxVertexCount - 1;
     // More indices than any file the file handler can load could list.
     static const long maxIndexCount = 16777216;
 
