@@ -154,11 +154,17 @@ void Universe3DParser::readTranslation(rapidxml::xml_node<char>* node)
 
 void Universe3DParser::readChild(rapidxml::xml_node<char>* node)
 {
+    // A child that is not placed leaves its contents to the enclosing node.
     int index = std::atoi(attributeText(node, "index").c_str());
     if (index < 0 || index >= childSlots)
     {
-        // Its contents belong to the enclosing node.
         std::cout << "Universe3DParser: child index " << index << " outside 0 to 7 ignored" << std::endl;
+        return;
+    }
+    if (currentNode->getChildren() && currentNode->getChildNodeAt(index))
+    {
+        std::cout << "Universe3DParser: second child with index " << index << " ignored, the first is kept"
+                  << std::endl;
         return;
     }
     Universe3DOctTreeNode* child = new Universe3DOctTreeNode;

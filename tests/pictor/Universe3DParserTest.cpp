@@ -208,6 +208,23 @@ TEST(Universe3DParser, ElementsThatCannotBePlacedAreIgnoredWithOneLine)
     }
 }
 
+TEST(Universe3DParser, ASecondChildWithTheSameIndexIsIgnoredAndTheFirstKept)
+{
+    ParsedUniverse parsed("<universe3d version='1' modelfolder=''><tree>"
+                          "<child index='2' position='0,0,0'><content>" +
+                          modelAt("1,0,0") +
+                          "</content></child>"
+                          "<child index='2' position='0,0,0'><content>" +
+                          modelAt("2,0,0") + modelAt("3,0,0") + "</content></child></tree></universe3d>");
+    EXPECT_EQ("Universe3DParser: second child with index 2 ignored, the first is kept\n", parsed.output);
+    Cell* first = parsed.root()->getChildNodeAt(2);
+    ASSERT_EQ(1, parsed.references(first));
+    EXPECT_FLOAT_EQ(1.0f, first->getData()->getAt(0)->position.x);
+    // As for an index outside the slots, the contents stay with the enclosing node.
+    EXPECT_EQ(2, parsed.references(parsed.root()));
+    EXPECT_EQ("Node(2)\n\tNode(1)\n", parsed.listing);
+}
+
 TEST(Universe3DParser, APathOf127CharactersIsKeptWhole)
 {
     const std::string path(127, 'q');
