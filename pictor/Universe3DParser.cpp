@@ -1,5 +1,6 @@
 #include "pictor/Universe3DParser.h"
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -180,6 +181,8 @@ void Universe3DParser::readChild(rapidxml::xml_node<char>* node)
 
 bool Universe3DParser::animationPlaceable(rapidxml::xml_node<char>* node)
 {
+    if (!countReadable(node, "repeat") || !countReadable(node, "mirror"))
+        return false;
     if (!currentSequence)
     {
         std::cout << "Universe3DParser: " << node->name() << " before any animationsequence ignored" << std::endl;
@@ -193,13 +196,26 @@ bool Universe3DParser::animationPlaceable(rapidxml::xml_node<char>* node)
     return true;
 }
 
+bool Universe3DParser::countReadable(rapidxml::xml_node<char>* node, const char* name)
+{
+    rapidxml::xml_attribute<char>* attribute = findAttribute(node, name);
+    if (!attribute)
+        return true;
+    long long count = std::strtoll(attribute->value(), nullptr, 10);
+    if (count >= 0 && count <= INT_MAX)
+        return true;
+    std::cout << "Universe3DParser: " << node->name() << " ignored, its " << name << " " << attribute->value()
+              << (count < 0 ? " is negative" : " is larger than 2147483647") << std::endl;
+    return false;
+}
+
 void Universe3DParser::addAnimation(Animation* animation, rapidxml::xml_node<char>* node)
 {
     rapidxml::xml_attribute<char>* attribute = nullptr;
     if (attributeSet(node, "repeat", 6, attribute))
-        animation->RepeatCount(std::atoi(attribute->value()));
+        animation->RepeatCount(static_cast<int>(std::strtol(attribute->value(), nullptr, 10)));
     if (attributeSet(node, "mirror", 6, attribute))
-        animation->MirrorCount(std::atoi(attribute->value()));
+        animation->MirrorCount(static_cast<int>(std::strtol(attribute->value(), nullptr, 10)));
     animation->target = currentList->last();
     animation->initialize();
     currentSequence->addAnimation(animation);

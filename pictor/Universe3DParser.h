@@ -41,8 +41,10 @@ private:
     void readAxisAnimation(AxisAnimation* animation, rapidxml::xml_node<char>* node);
     void readTranslation(rapidxml::xml_node<char>* node);
     void readChild(rapidxml::xml_node<char>* node);
-    // Whether an animation element has a model and a sequence to join.
+    // Whether an animation element has sound counts, a model and a sequence to join.
     bool animationPlaceable(rapidxml::xml_node<char>* node);
+    // A missing count is fine; one line for a count outside 0 to INT_MAX.
+    bool countReadable(rapidxml::xml_node<char>* node, const char* name);
     void addAnimation(Animation* animation, rapidxml::xml_node<char>* node);
     bool attributeSet(rapidxml::xml_node<char>* node, const char* name, unsigned nameLength,
                       rapidxml::xml_attribute<char>*& attribute);

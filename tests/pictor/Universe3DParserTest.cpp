@@ -198,6 +198,15 @@ TEST(Universe3DParser, ElementsThatCannotBePlacedAreIgnoredWithOneLine)
         {"<universe3d version='1' modelfolder=''><tree><child index='-1' position='0,0,0'><content>" +
              modelAt("0,0,0") + "</content></child></tree></universe3d>",
          "Universe3DParser: child index -1 outside 0 to 7 ignored\n", 1},
+        {inContent(modelAt("0,0,0") + "<animationsequence><rotate speed='1,1,1' to='1,1,1' acceleration='1,1,1' "
+                                      "deceleration='1,1,1' repeat='-1'/></animationsequence>"),
+         "Universe3DParser: rotate ignored, its repeat -1 is negative\n", 1},
+        {inContent(modelAt("0,0,0") + "<animationsequence><move speed='1' to='1,1,1' acceleration='1' "
+                                      "deceleration='1' MIRROR=' -2'/></animationsequence>"),
+         "Universe3DParser: move ignored, its mirror  -2 is negative\n", 1},
+        {inContent(modelAt("0,0,0") + "<animationsequence><scale speed='1,1,1' to='1,1,1' acceleration='1,1,1' "
+                                      "deceleration='1,1,1' mirror='2147483648'/></animationsequence>"),
+         "Universe3DParser: scale ignored, its mirror 2147483648 is larger than 2147483647\n", 1},
     };
     for (const Case& c : cases)
     {
@@ -255,6 +264,7 @@ TEST(Universe3DParser, RepeatAndMirrorCountsAreReadWhenGiven)
         {"<move speed='1' acceleration='1000' deceleration='1000' to='1,0,0' repeat='2'/>", "mc/rc: 0/2 "},
         {"<rotate" + vectors + " MIRROR='1' Repeat='3'/>", "mc/rc: 1/3 "},
         {"<scale" + vectors + " mirror='4'/>", "mc/rc: 4/0 "},
+        {"<rotate" + vectors + " mirror='2147483647' repeat='2147483647'/>", "mc/rc: 2147483647/2147483647 "},
     };
     for (const Case& c : cases)
     {
