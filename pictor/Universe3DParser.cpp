@@ -43,6 +43,8 @@ void Universe3DParser::handleNode(rapidxml::xml_node<char>* node)
 {
     if (named(node, "universe3d"))
     {
+        if (!hasAttributes(node, {"version", "modelfolder"}))
+            return;
         std::string folder = attributeText(node, "modelfolder");
         universe->ModelFolder(folder);
         RenderableFactory::ModelFolder = folder;
@@ -55,17 +57,17 @@ void Universe3DParser::handleNode(rapidxml::xml_node<char>* node)
         readSequence();
     else if (named(node, "rotate"))
     {
-        if (animationPlaceable(node))
+        if (animationPlaceable(node, {"speed", "to", "acceleration", "deceleration"}))
             readAxisAnimation(new Rotation, node);
     }
     else if (named(node, "scale"))
     {
-        if (animationPlaceable(node))
+        if (animationPlaceable(node, {"speed", "to", "acceleration", "deceleration"}))
             readAxisAnimation(new Scaling, node);
     }
     else if (named(node, "move"))
     {
-        if (animationPlaceable(node))
+        if (animationPlaceable(node, {"speed", "acceleration", "deceleration", "to"}))
             readTranslation(node);
     }
     else if (named(node, "child"))
@@ -102,12 +104,14 @@ void Universe3DParser::readModel(rapidxml::xml_node<char>* node)
         std::cout << "Universe3DParser: model before any content ignored" << std::endl;
         return;
     }
+    modelRefused = true;
+    if (!hasAttributes(node, {"path", "position", "rotation", "scale"}))
+        return;
     std::string path = attributeText(node, "path");
     if (path.size() > static_cast<std::string::size_type>(Transformable3DReference::maxPathLength))
     {
         std::cout << "Universe3DParser: model path longer than " << Transformable3DReference::maxPathLength
                   << " characters ignored: " << path << std::endl;
-        modelRefused = true;
         return;
     }
 
@@ -156,7 +160,9 @@ void Universe3DParser::readTranslation(rapidxml::xml_node<char>* node)
 void Universe3DParser::readChild(rapidxml::xml_node<char>* node)
 {
     // A child that is not placed leaves its contents to the enclosing node.
-    int index = std::atoi(attributeText(node, "index").c_str());
+    if (!hasAttributes(node, {"index", "position"}))
+        return;
+    long index = std::strtol(attributeText(node, "index").c_str(), nullptr, 10);
     if (index < 0 || index >= childSlots)
     {
         std::cout << "Universe3DParser: child index " << index << " outside 0 to 7 ignored" << std::endl;
@@ -179,9 +185,9 @@ void Universe3DParser::readChild(rapidxml::xml_node<char>* node)
     }
 }
 
-bool Universe3DParser::animationPlaceable(rapidxml::xml_node<char>* node)
+bool Universe3DParser::animationPlaceable(rapidxml::xml_node<char>* node, std::initializer_list<const char*> required)
 {
-    if (!countReadable(node, "repeat") || !countReadable(node, "mirror"))
+    if (!hasAttributes(node, required) || !countReadable(node, "repeat") || !countReadable(node, "mirror"))
         return false;
     if (!currentSequence)
     {
@@ -219,6 +225,18 @@ void Universe3DParser::addAnimation(Animation* animation, rapidxml::xml_node<cha
     animation->target = currentList->last();
     animation->initialize();
     currentSequence->addAnimation(animation);
+}
+
+bool Universe3DParser::hasAttributes(rapidxml::xml_node<char>* node, std::initializer_list<const char*> names)
+{
+    for (const char* name : names)
+        if (!findAttribute(node, name))
+        {
+            std::cout << "Universe3DParser: " << node->name() << " ignored, it has no " << name << " attribute"
+                      << std::endl;
+            return false;
+        }
+    return true;
 }
 
 bool Universe3DParser::attributeSet(rapidxml::xml_node<char>* node, const char* name, unsigned nameLength,

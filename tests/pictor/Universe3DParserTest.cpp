@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ExpectNear.h"
+#include "NamedCase.h"
 #include "WorkingFolder.h"
 #include "pictor/AnimationSequence.h"
 #include "pictor/RenderableFactory.h"
@@ -214,6 +215,72 @@ TEST(Universe3DParser, ElementsThatCannotBePlacedAreIgnoredWithOneLine)
         EXPECT_EQ(c.line, parsed.output) << c.xml;
         EXPECT_EQ(c.rootReferences, parsed.references(parsed.root())) << c.xml;
         EXPECT_FALSE(parsed.root()->hasChildren()) << c.xml;
+    }
+}
+
+TEST(Universe3DParser, ElementsWithoutARequiredAttributeAreSkippedWithOneLine)
+{
+    const std::string vectors = " to='1,1,1' acceleration='1,1,1' deceleration='1,1,1'";
+    const std::string tree = "<universe3d version='1' modelfolder=''><tree>";
+    struct Case : NamedCase
+    {
+        std::string xml;
+        std::string line;
+        int rootReferences;   // -1: no content list
+        bool keepsTheFolder = false;
+    };
+    const Case cases[] = {
+        {{"model without anything"}, inContent("<model/>"), "model ignored, it has no path attribute", 0},
+        {{"model without a scale"},
+         inContent("<model path='a.xml' position='0,0,0' rotation='0,0,0'/>"),
+         "model ignored, it has no scale attribute",
+         0},
+        {{"rotate without a speed"},
+         inContent(modelAt("0,0,0") + "<animationsequence><rotate" + vectors + "/></animationsequence>"),
+         "rotate ignored, it has no speed attribute",
+         1},
+        {{"scale without anything"},
+         inContent(modelAt("0,0,0") + "<animationsequence><scale/></animationsequence>"),
+         "scale ignored, it has no speed attribute",
+         1},
+        {{"move without a to"},
+         inContent(modelAt("0,0,0") +
+                   "<animationsequence><move speed='1' acceleration='1' deceleration='1'/></animationsequence>"),
+         "move ignored, it has no to attribute",
+         1},
+        {{"an animation after a skipped model drives nothing"},
+         inContent(modelAt("0,0,0") + "<model path='b.xml'/><animationsequence><rotate speed='1,1,1'" + vectors +
+                   "/></animationsequence>"),
+         "model ignored, it has no position attribute\nUniverse3DParser: rotate without a model to drive ignored",
+         1},
+        {{"child without anything"},
+         tree + "<child><content>" + modelAt("0,0,0") + "</content></child></tree></universe3d>",
+         "child ignored, it has no index attribute",
+         1},
+        {{"child without a position"},
+         tree + "<child index='1'/></tree></universe3d>",
+         "child ignored, it has no position attribute",
+         -1},
+        {{"universe3d without a model folder"},
+         "<universe3d version='1'/>",
+         "universe3d ignored, it has no modelfolder attribute",
+         -1,
+         true},
+        {{"universe3d without a version"},
+         "<universe3d modelfolder='elsewhere/'/>",
+         "universe3d ignored, it has no version attribute",
+         -1,
+         true},
+    };
+    for (const Case& c : cases)
+    {
+        RenderableFactory::ModelFolder = "before/";
+        ParsedUniverse parsed(c.xml);
+        EXPECT_EQ("Universe3DParser: " + c.line + "\n", parsed.output) << c;
+        EXPECT_EQ(c.rootReferences, parsed.references(parsed.root())) << c;
+        EXPECT_FALSE(parsed.root()->hasChildren()) << c;
+        if (c.keepsTheFolder)
+            EXPECT_EQ("before/", RenderableFactory::ModelFolder) << c;
     }
 }
 
