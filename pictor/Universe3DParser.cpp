@@ -26,6 +26,7 @@ Universe3DParser::Universe3DParser()
     , currentList(nullptr)
     , currentSequence(nullptr)
     , modelRefused(false)
+    , sequenceRefused(false)
 {
     currentNode = universe->getRootNode();
     parser.setDelimiter(",");
@@ -108,6 +109,11 @@ void Universe3DParser::readModel(rapidxml::xml_node<char>* node)
     if (!hasAttributes(node, {"path", "position", "rotation", "scale"}))
         return;
     std::string path = attributeText(node, "path");
+    if (path.empty())
+    {
+        std::cout << "Universe3DParser: model ignored, its path is empty" << std::endl;
+        return;
+    }
     if (path.size() > static_cast<std::string::size_type>(Transformable3DReference::maxPathLength))
     {
         std::cout << "Universe3DParser: model path longer than " << Transformable3DReference::maxPathLength
@@ -134,7 +140,8 @@ void Universe3DParser::readModel(rapidxml::xml_node<char>* node)
 void Universe3DParser::readSequence()
 {
     currentSequence = AnimationSequence::create();
-    if (!currentSequence)
+    sequenceRefused = !currentSequence;
+    if (sequenceRefused)
         std::cout << "Universe3DParser: animationsequence ignored, the sequence container is full" << std::endl;
 }
 
@@ -191,7 +198,11 @@ bool Universe3DParser::animationPlaceable(rapidxml::xml_node<char>* node, std::i
         return false;
     if (!currentSequence)
     {
-        std::cout << "Universe3DParser: " << node->name() << " before any animationsequence ignored" << std::endl;
+        if (sequenceRefused)
+            std::cout << "Universe3DParser: " << node->name() << " ignored, its animationsequence was refused"
+                      << std::endl;
+        else
+            std::cout << "Universe3DParser: " << node->name() << " before any animationsequence ignored" << std::endl;
         return false;
     }
     if (!currentList || !currentList->last() || modelRefused)

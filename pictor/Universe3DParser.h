@@ -59,6 +59,8 @@ private:
     IAnimationSequence* currentSequence;
     // The animations after a refused model would otherwise drive the model before it.
     bool modelRefused;
+    // The animations after a refused sequence join none.
+    bool sequenceRefused;
     // The child elements entered, each with the node that was current before it.
     std::vector<std::pair<rapidxml::xml_node<char>*, OctTreeNode*>> openChildren;
 };

@@ -6,6 +6,7 @@
 
 #include "ExpectNear.h"
 #include "NamedCase.h"
+#include "SequenceFixture.h"
 #include "WorkingFolder.h"
 #include "pictor/AnimationSequence.h"
 #include "pictor/RenderableFactory.h"
@@ -231,6 +232,10 @@ TEST(Universe3DParser, ElementsWithoutARequiredAttributeAreSkippedWithOneLine)
     };
     const Case cases[] = {
         {{"model without anything"}, inContent("<model/>"), "model ignored, it has no path attribute", 0},
+        {{"model with an empty path"},
+         inContent("<model path='' position='0,0,0' rotation='0,0,0' scale='1,1,1'/>"),
+         "model ignored, its path is empty",
+         0},
         {{"model without a scale"},
          inContent("<model path='a.xml' position='0,0,0' rotation='0,0,0'/>"),
          "model ignored, it has no scale attribute",
@@ -282,6 +287,22 @@ TEST(Universe3DParser, ElementsWithoutARequiredAttributeAreSkippedWithOneLine)
         if (c.keepsTheFolder)
             EXPECT_EQ("before/", RenderableFactory::ModelFolder) << c;
     }
+}
+
+class Universe3DParserFullSequences : public SequenceFixture
+{
+};
+
+TEST_F(Universe3DParserFullSequences, AnAnimationOfARefusedSequenceSaysSo)
+{
+    while (makeSequence())
+    {
+    }
+    ParsedUniverse parsed(inContent(modelAt("0,0,0") + "<animationsequence><move speed='1' to='1,1,1' acceleration='1' "
+                                                       "deceleration='1'/></animationsequence>"));
+    EXPECT_EQ("Universe3DParser: animationsequence ignored, the sequence container is full\n"
+              "Universe3DParser: move ignored, its animationsequence was refused\n",
+              parsed.output);
 }
 
 TEST(Universe3DParser, ASecondChildWithTheSameIndexIsIgnoredAndTheFirstKept)
