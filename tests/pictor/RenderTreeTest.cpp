@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <sstream>
@@ -153,6 +154,38 @@ TEST_F(RenderTreeFile, NodeElementsGiveTheTreeItsShape)
         fresh.print("rendertree.txt");
         EXPECT_EQ(c.second, folder.read("rendertree.txt")) << c.first;
     }
+}
+
+TEST_F(RenderTreeFile, LongSiblingRunsAndDeepNestingAreReadDrawnAndListed)
+{
+    std::string siblings;
+    for (int i = 0; i < 200000; ++i)
+        siblings += "<stencil/>";
+    EXPECT_EQ("", read(inRoot(siblings)));
+    tree.render();
+    const std::string listed = listing();
+    EXPECT_EQ(200000, std::count(listed.begin(), listed.end(), '\n'));
+
+    // With the root element, 256 levels are read; one more refuses the file.
+    auto nested = [](int levels)
+    {
+        std::string xml;
+        for (int i = 0; i < levels; ++i)
+            xml += "<alphablending>";
+        for (int i = 0; i < levels; ++i)
+            xml += "</alphablending>";
+        return inRoot(xml);
+    };
+    RenderTree deepest;
+    EXPECT_EQ("", read(nested(255), deepest));
+    deepest.render();
+    std::string expected;
+    for (int depth = 0; depth < 255; ++depth)
+        expected += std::string(depth, '\t') + "RenderNodeAlphablending\n";
+    deepest.print("rendertree.txt");
+    EXPECT_TRUE(expected == folder.read("rendertree.txt")) << "one line per level, one more TAB each";
+    RenderTree tooDeep;
+    EXPECT_EQ("RenderTree: XML error in rt.xml: elements nested more than 256 deep\n", read(nested(256), tooDeep));
 }
 
 TEST_F(RenderTreeFile, NodesRenderInDocumentOrderWhateverTheirNesting)
