@@ -16,10 +16,14 @@ namespace YarrimDiskward
 class XMLParser : public YarrimKeel::IParser
 {
 public:
+    // Far deeper than any scene file needs, shallow enough for the stack.
+    static const int maxDepth = 256;
+
     virtual ~XMLParser();
 
-    // Builds the DOM and walks it; rapidxml::parse_error propagates.
-    // Without a text nothing is walked.
+    // Builds the DOM and walks it; rapidxml::parse_error propagates, and is
+    // also raised, before anything is parsed, for elements nested deeper
+    // than maxDepth. Without a text nothing is walked.
     void parse() override;
 
     // The caller keeps text alive while node texts are used; parsing
@@ -32,10 +36,9 @@ public:
 
 protected:
     XMLParser();
-    // Copies share the text but never own it: only the parser that loaded
-    // a text releases it.
-    XMLParser(const XMLParser& other);
-    XMLParser& operator=(const XMLParser& other);
+    // A copy would point into the text only the original frees.
+    XMLParser(const XMLParser&) = delete;
+    XMLParser& operator=(const XMLParser&) = delete;
 
     // Every node, element or data, in document order.
     virtual void handleNode(rapidxml::xml_node<char>* node) = 0;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "foundation/IOctTree.h"
 #include "foundation/OctTreeNode.h"
 
@@ -33,23 +36,32 @@ protected:
     IOctTreeNode<T>* root = nullptr;
 };
 
+// Iterative, so the depth of the tree does not grow the call stack. The
+// result is that of the last slot visited: false for a null slot or a
+// refusing callback.
 template <class T>
 bool OctTree<T>::traverseFromNode(IOctTreeNode<T>* node, void* context, TraverseCallback callback)
 {
-    if (node == nullptr)
-        return false;
-    if (!callback(context, node->getData()))
-        return false;
-    bool result = true;
-    if (node->hasChildren())
+    // Each node whose slots are being walked, with the next slot to walk.
+    std::vector<std::pair<IOctTreeNode<T>**, int>> open;
+    bool result = false;
+    while (true)
     {
-        onFirstChild();
-        IOctTreeNode<T>** children = node->getChildren();
-        for (int i = 0; i < OctTreeNode<T>::ChildCount; ++i)
-            result = traverseFromNode(children[i], context, callback);
-        onParent();
+        result = node != nullptr && callback(context, node->getData());
+        if (result && node->hasChildren())
+        {
+            onFirstChild();
+            open.push_back(std::make_pair(node->getChildren(), 0));
+        }
+        while (!open.empty() && open.back().second == OctTreeNode<T>::ChildCount)
+        {
+            open.pop_back();
+            onParent();
+        }
+        if (open.empty())
+            return result;
+        node = open.back().first[open.back().second++];
     }
-    return result;
 }
 
 }   // namespace YarrimCollections

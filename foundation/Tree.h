@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "foundation/ITree.h"
 #include "foundation/Node.h"
@@ -70,23 +71,37 @@ private:
     int m_iDepth = 0;
 };
 
+// Iterative, so neither long sibling runs nor deep trees grow the call
+// stack. The result is that of the last node visited: false where its
+// callback refused, which skips its children and its later siblings.
 template <class T>
 bool Tree<T>::traverseFromNode(INode<T>* node, void* context, TraverseCallback callback)
 {
-    if (node == nullptr)
-        return true;
-    if (!callback(context, node->getData()))
-        return false;
+    // The nodes whose children are being walked, innermost last.
+    std::vector<INode<T>*> parents;
     bool result = true;
-    if (node->getFirstChild() != nullptr)
+    while (true)
     {
-        onFirstChild();
-        result = traverseFromNode(node->getFirstChild(), context, callback);
+        while (node != nullptr)
+        {
+            result = callback(context, node->getData());
+            if (!result)
+                break;
+            if (node->getFirstChild() != nullptr)
+            {
+                onFirstChild();
+                parents.push_back(node);
+                node = node->getFirstChild();
+            }
+            else
+                node = node->getSibling();
+        }
+        if (parents.empty())
+            return result;
         onParent();
+        node = parents.back()->getSibling();
+        parents.pop_back();
     }
-    if (node->getSibling() != nullptr)
-        result = traverseFromNode(node->getSibling(), context, callback);
-    return result;
 }
 
 template <class T>

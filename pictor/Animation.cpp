@@ -34,7 +34,7 @@ bool Animation::calculate(double time)
 
     if (done)
     {
-        if (mirrorCount + repeatCount == redo)
+        if (cycles() == redo + 1)
         {
             repeat = false;
         }
@@ -52,7 +52,7 @@ bool Animation::calculate(double time)
 
 double Animation::getDuration()
 {
-    return (mirrorCount + repeatCount + 1) * duration;
+    return static_cast<double>(cycles()) * duration;
 }
 
 void Animation::MirrorCount(int count)
@@ -63,6 +63,11 @@ void Animation::MirrorCount(int count)
 void Animation::RepeatCount(int count)
 {
     repeatCount = count;
+}
+
+long long Animation::cycles() const
+{
+    return static_cast<long long>(mirrorCount) + repeatCount + 1;
 }
 
 ITransformable3D* Animation::model() const

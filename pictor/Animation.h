@@ -32,6 +32,8 @@ protected:
     // The model the placement holds; null while it has none (a placement whose
     // oct-tree node has never been drawn), in which case no pose is applied.
     ITransformable3D* model() const;
+    // In 64 bits: both counts may be as large as an int holds.
+    long long cycles() const;
 
     std::string name;
 
@@ -44,7 +46,7 @@ protected:
     int mirrorCount;
     int repeatCount;
     bool repeat;
-    int redo;
+    long long redo;
     double timeSec;
 };
 }

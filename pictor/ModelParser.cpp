@@ -1,6 +1,8 @@
 #include "pictor/ModelParser.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "pictor/VectorReader.h"
 #include "pictor/XMLNames.h"
@@ -42,11 +44,13 @@ ModelParser::~ModelParser() {}
 
 Model* ModelParser::getModel()
 {
+    allocateVertices();
     return model;
 }
 
 std::string ModelParser::getFault()
 {
+    allocateVertices();
     if (!text)
         return "the file cannot be read";
     if (!fault.empty())
@@ -95,15 +99,28 @@ void ModelParser::readSurface(rapidxml::xml_node<char>* node)
         return;
     }
 
-    VidlaySurface* surface = new VidlaySurface;
-    surface->indices = new unsigned short[indexCount]();
     std::string indices = attributeText(node, "indices");
+    // The count may claim far more than the list holds: room for what the list can hold.
+    long capacity = std::min(indexCount, static_cast<long>(indices.size() + 1) / 2);
+    std::vector<long> values(static_cast<std::size_t>(capacity));
     int read = 0;
     parser.setString(&indices);
-    parser.getShortArray(reinterpret_cast<short*>(surface->indices), &read, static_cast<int>(indexCount));
+    parser.getLongArray(values.data(), &read, static_cast<int>(capacity));
     parser.setString(nullptr);
+    // Checked before they become 16 bits, which would wrap 65,536 to 0.
+    for (int k = 0; k < read; ++k)
+        if (values[k] < 0 || values[k] > maxIndex)
+        {
+            noteFault("index " + std::to_string(values[k]) + " outside 0 to " + std::to_string(maxIndex));
+            return;
+        }
+
+    VidlaySurface* surface = new VidlaySurface;
+    surface->indices = new unsigned short[capacity]();
+    std::copy(values.begin(), values.begin() + read, surface->indices);
     surface->indexCount = static_cast<unsigned int>(read);
-    surface->vertices = new VidlayVertex[vertexCount]();
+    // The vertices come when a vertex element or the caller needs them, so a
+    // surface that a later one replaces costs nothing.
     surface->vertexCount = static_cast<unsigned int>(vertexCount);
     model->setSurface(surface);
     vertexIndex = 0;
@@ -114,6 +131,7 @@ void ModelParser::readVertex(rapidxml::xml_node<char>* node)
     VidlaySurface* surface = model->getSurface();
     if (!surface || vertexIndex >= static_cast<int>(surface->vertexCount))
         return;
+    allocateVertices();
     VidlayVertex& vertex = surface->vertices[vertexIndex];
     readVector(parser, attributeText(node, "position"), vertex.position);
     readVector(parser, attributeText(node, "texcoords"), vertex.texcoord);
@@ -130,6 +148,13 @@ void ModelParser::readMaterial(rapidxml::xml_node<char>* node)
     if (material->type == Material::noType)
         noteFault("material type \"" + type + "\" is none of 2D, 3D, Cube");
     model->setMaterial(material);
+}
+
+void ModelParser::allocateVertices()
+{
+    VidlaySurface* surface = model->getSurface();
+    if (surface && !surface->vertices)
+        surface->vertices = new VidlayVertex[surface->vertexCount]();
 }
 
 void ModelParser::noteFault(std::string fault)

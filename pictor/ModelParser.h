@@ -15,6 +15,7 @@ class ModelParser : public YarrimDiskward::XMLParser
 public:
     // A surface holds at most this many vertices: its indices are 16-bit.
     static const long maxVertexCount = 65536;
+    static const long maxIndex = maxVertexCount - 1;
     // More indices than any file the file handler can load could list.
     static const long maxIndexCount = 16777216;
 
@@ -32,6 +33,8 @@ private:
     void readSurface(rapidxml::xml_node<char>* node);
     void readVertex(rapidxml::xml_node<char>* node);
     void readMaterial(rapidxml::xml_node<char>* node);
+    // Gives the surface its vertex array unless it has one.
+    void allocateVertices();
     // Keeps the first fault met.
     void noteFault(std::string fault);
 

@@ -42,6 +42,8 @@ RenderTreeParser::RenderTreeParser()
     : tree(new Tree<IRenderNode>)
     , currentEffect(nullptr)
     , currentPass(nullptr)
+    , effectSkipped(false)
+    , passSkipped(false)
     , renderTargets(new MappingNamed<IVidlayRendertarget>)
     , childPending(false)
     , currentNode(nullptr)
@@ -152,6 +154,7 @@ void RenderTreeParser::readEffect(rapidxml::xml_node<char>* node)
     effectNodes[type] = renderNode;
     addNode(node, renderNode);
     currentEffect = effect;
+    effectSkipped = false;
 }
 
 void RenderTreeParser::skipEffect(std::string reason)
@@ -159,14 +162,18 @@ void RenderTreeParser::skipEffect(std::string reason)
     skipped("effect", reason);
     currentEffect = nullptr;
     currentPass = nullptr;
+    effectSkipped = true;
+    passSkipped = false;
 }
 
 void RenderTreeParser::readPass(rapidxml::xml_node<char>* node)
 {
     currentPass = nullptr;
+    // Until the pass is made, its render targets have no pass to join.
+    passSkipped = true;
     if (!currentEffect)
     {
-        skipped("pass", "it follows no effect");
+        skipped("pass", effectSkipped ? "its effect was skipped" : "it follows no effect");
         return;
     }
     rapidxml::xml_attribute<char>* type = findAttribute(node, "type");
@@ -178,11 +185,12 @@ void RenderTreeParser::readPass(rapidxml::xml_node<char>* node)
     }
     catch (const std::logic_error& error)
     {
-        skipped(kind, error.what());
+        skipped(kind, std::string("the effect cannot make one: ") + error.what());
         return;
     }
     if (!currentPass)
         skipped(kind, "there is no room for another pass");
+    passSkipped = !currentPass;
 }
 
 void RenderTreeParser::readRendertarget(rapidxml::xml_node<char>* node)
@@ -236,7 +244,7 @@ rapidxml::xml_attribute<char>* RenderTreeParser::passTargetId(rapidxml::xml_node
         skipped(node->name(), "it has no id");
     else if (!currentPass)
     {
-        skipped(node->name(), "it follows no pass");
+        skipped(node->name(), passSkipped ? "its pass was skipped" : "it follows no pass");
         id = nullptr;
     }
     return id;

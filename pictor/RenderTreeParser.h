@@ -51,6 +51,9 @@ private:
     YarrimCollections::Tree<IRenderNode>* tree;
     YarrimVidlay::IVidlayEffect* currentEffect;
     YarrimVidlay::IVidlayEffectPass* currentPass;
+    // Why there is no current effect or pass: one was skipped, or none came yet.
+    bool effectSkipped;
+    bool passSkipped;
     YarrimCollections::MappingNamed<YarrimVidlay::IVidlayRendertarget>* renderTargets;
     std::string effectsFolder;
     bool childPending;

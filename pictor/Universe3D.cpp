@@ -27,23 +27,27 @@ void Universe3D::create()
     IBinaryData* data = nullptr;
     if (!FileHandler::getInstance().load(file, data))
         return;
-    unsigned long size = data->getContentSize();
-    readPosition = data->getContentAsChar();
-    if (size < sizeof(header))
-        std::cout << "Universe3D: " << file << " is too short for its header" << std::endl;
-    else
-    {
-        std::memcpy(header, readPosition, sizeof(header));
-        readPosition += sizeof(header);
-        if (header[1] > size - sizeof(header))
-            std::cout << "Universe3D: " << file << " is shorter than its hierarchy block" << std::endl;
-        else
-        {
-            readNode = getRootNode();
-            readPosition += header[1];
-        }
-    }
+    read(data->getContentAsChar(), data->getContentSize());
     delete data;
+}
+
+void Universe3D::read(const char* bytes, unsigned long size)
+{
+    readPosition = bytes;
+    if (size < sizeof(header))
+    {
+        std::cout << "Universe3D: " << file << " is too short for its header" << std::endl;
+        return;
+    }
+    std::memcpy(header, readPosition, sizeof(header));
+    readPosition += sizeof(header);
+    if (header[1] > size - sizeof(header))
+    {
+        std::cout << "Universe3D: " << file << " is shorter than its hierarchy block" << std::endl;
+        return;
+    }
+    readNode = getRootNode();
+    readPosition += header[1];
 }
 
 IUniverseItem* Universe3D::determineCurrentItem()

@@ -23,6 +23,9 @@ public:
     // Reader of a binary universe file, unfinished: it checks the 8-byte
     // header and the length of the hierarchy block and builds nothing.
     void create() override;
+    // What create does with the file's bytes, for bytes already in memory;
+    // its lines name the file given for create.
+    void read(const char* bytes, unsigned long size);
     // The item of the cell the camera's frustum selects; a Universe3DOctTreeNode.
     IUniverseItem* determineCurrentItem() override;
 

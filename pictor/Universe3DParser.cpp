@@ -1,5 +1,6 @@
 #include "pictor/Universe3DParser.h"
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -25,6 +26,7 @@ Universe3DParser::Universe3DParser()
     , currentList(nullptr)
     , currentSequence(nullptr)
     , modelRefused(false)
+    , sequenceRefused(false)
 {
     currentNode = universe->getRootNode();
     parser.setDelimiter(",");
@@ -42,6 +44,8 @@ void Universe3DParser::handleNode(rapidxml::xml_node<char>* node)
 {
     if (named(node, "universe3d"))
     {
+        if (!hasAttributes(node, {"version", "modelfolder"}))
+            return;
         std::string folder = attributeText(node, "modelfolder");
         universe->ModelFolder(folder);
         RenderableFactory::ModelFolder = folder;
@@ -54,17 +58,17 @@ void Universe3DParser::handleNode(rapidxml::xml_node<char>* node)
         readSequence();
     else if (named(node, "rotate"))
     {
-        if (animationPlaceable(node))
+        if (animationPlaceable(node, {"speed", "to", "acceleration", "deceleration"}))
             readAxisAnimation(new Rotation, node);
     }
     else if (named(node, "scale"))
     {
-        if (animationPlaceable(node))
+        if (animationPlaceable(node, {"speed", "to", "acceleration", "deceleration"}))
             readAxisAnimation(new Scaling, node);
     }
     else if (named(node, "move"))
     {
-        if (animationPlaceable(node))
+        if (animationPlaceable(node, {"speed", "acceleration", "deceleration", "to"}))
             readTranslation(node);
     }
     else if (named(node, "child"))
@@ -101,12 +105,19 @@ void Universe3DParser::readModel(rapidxml::xml_node<char>* node)
         std::cout << "Universe3DParser: model before any content ignored" << std::endl;
         return;
     }
+    modelRefused = true;
+    if (!hasAttributes(node, {"path", "position", "rotation", "scale"}))
+        return;
     std::string path = attributeText(node, "path");
+    if (path.empty())
+    {
+        std::cout << "Universe3DParser: model ignored, its path is empty" << std::endl;
+        return;
+    }
     if (path.size() > static_cast<std::string::size_type>(Transformable3DReference::maxPathLength))
     {
         std::cout << "Universe3DParser: model path longer than " << Transformable3DReference::maxPathLength
                   << " characters ignored: " << path << std::endl;
-        modelRefused = true;
         return;
     }
 
@@ -129,7 +140,8 @@ void Universe3DParser::readModel(rapidxml::xml_node<char>* node)
 void Universe3DParser::readSequence()
 {
     currentSequence = AnimationSequence::create();
-    if (!currentSequence)
+    sequenceRefused = !currentSequence;
+    if (sequenceRefused)
         std::cout << "Universe3DParser: animationsequence ignored, the sequence container is full" << std::endl;
 }
 
@@ -154,11 +166,19 @@ void Universe3DParser::readTranslation(rapidxml::xml_node<char>* node)
 
 void Universe3DParser::readChild(rapidxml::xml_node<char>* node)
 {
-    int index = std::atoi(attributeText(node, "index").c_str());
+    // A child that is not placed leaves its contents to the enclosing node.
+    if (!hasAttributes(node, {"index", "position"}))
+        return;
+    long index = std::strtol(attributeText(node, "index").c_str(), nullptr, 10);
     if (index < 0 || index >= childSlots)
     {
-        // Its contents belong to the enclosing node.
         std::cout << "Universe3DParser: child index " << index << " outside 0 to 7 ignored" << std::endl;
+        return;
+    }
+    if (currentNode->getChildren() && currentNode->getChildNodeAt(index))
+    {
+        std::cout << "Universe3DParser: second child with index " << index << " ignored, the first is kept"
+                  << std::endl;
         return;
     }
     Universe3DOctTreeNode* child = new Universe3DOctTreeNode;
@@ -172,11 +192,17 @@ void Universe3DParser::readChild(rapidxml::xml_node<char>* node)
     }
 }
 
-bool Universe3DParser::animationPlaceable(rapidxml::xml_node<char>* node)
+bool Universe3DParser::animationPlaceable(rapidxml::xml_node<char>* node, std::initializer_list<const char*> required)
 {
+    if (!hasAttributes(node, required) || !countReadable(node, "repeat") || !countReadable(node, "mirror"))
+        return false;
     if (!currentSequence)
     {
-        std::cout << "Universe3DParser: " << node->name() << " before any animationsequence ignored" << std::endl;
+        if (sequenceRefused)
+            std::cout << "Universe3DParser: " << node->name() << " ignored, its animationsequence was refused"
+                      << std::endl;
+        else
+            std::cout << "Universe3DParser: " << node->name() << " before any animationsequence ignored" << std::endl;
         return false;
     }
     if (!currentList || !currentList->last() || modelRefused)
@@ -187,16 +213,41 @@ bool Universe3DParser::animationPlaceable(rapidxml::xml_node<char>* node)
     return true;
 }
 
+bool Universe3DParser::countReadable(rapidxml::xml_node<char>* node, const char* name)
+{
+    rapidxml::xml_attribute<char>* attribute = findAttribute(node, name);
+    if (!attribute)
+        return true;
+    long long count = std::strtoll(attribute->value(), nullptr, 10);
+    if (count >= 0 && count <= INT_MAX)
+        return true;
+    std::cout << "Universe3DParser: " << node->name() << " ignored, its " << name << " " << attribute->value()
+              << (count < 0 ? " is negative" : " is larger than 2147483647") << std::endl;
+    return false;
+}
+
 void Universe3DParser::addAnimation(Animation* animation, rapidxml::xml_node<char>* node)
 {
     rapidxml::xml_attribute<char>* attribute = nullptr;
     if (attributeSet(node, "repeat", 6, attribute))
-        animation->RepeatCount(std::atoi(attribute->value()));
+        animation->RepeatCount(static_cast<int>(std::strtol(attribute->value(), nullptr, 10)));
     if (attributeSet(node, "mirror", 6, attribute))
-        animation->MirrorCount(std::atoi(attribute->value()));
+        animation->MirrorCount(static_cast<int>(std::strtol(attribute->value(), nullptr, 10)));
     animation->target = currentList->last();
     animation->initialize();
     currentSequence->addAnimation(animation);
+}
+
+bool Universe3DParser::hasAttributes(rapidxml::xml_node<char>* node, std::initializer_list<const char*> names)
+{
+    for (const char* name : names)
+        if (!findAttribute(node, name))
+        {
+            std::cout << "Universe3DParser: " << node->name() << " ignored, it has no " << name << " attribute"
+                      << std::endl;
+            return false;
+        }
+    return true;
 }
 
 bool Universe3DParser::attributeSet(rapidxml::xml_node<char>* node, const char* name, unsigned nameLength,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -41,8 +42,13 @@ private:
     void readAxisAnimation(AxisAnimation* animation, rapidxml::xml_node<char>* node);
     void readTranslation(rapidxml::xml_node<char>* node);
     void readChild(rapidxml::xml_node<char>* node);
-    // Whether an animation element has a model and a sequence to join.
-    bool animationPlaceable(rapidxml::xml_node<char>* node);
+    // Whether an animation element has its attributes, sound counts, and a
+    // model and a sequence to join; one line when not.
+    bool animationPlaceable(rapidxml::xml_node<char>* node, std::initializer_list<const char*> required);
+    // A missing count is fine; one line for a count outside 0 to INT_MAX.
+    bool countReadable(rapidxml::xml_node<char>* node, const char* name);
+    // One line naming the first attribute the element lacks.
+    bool hasAttributes(rapidxml::xml_node<char>* node, std::initializer_list<const char*> names);
     void addAnimation(Animation* animation, rapidxml::xml_node<char>* node);
     bool attributeSet(rapidxml::xml_node<char>* node, const char* name, unsigned nameLength,
                       rapidxml::xml_attribute<char>*& attribute);
@@ -53,6 +59,8 @@ private:
     IAnimationSequence* currentSequence;
     // The animations after a refused model would otherwise drive the model before it.
     bool modelRefused;
+    // The animations after a refused sequence join none.
+    bool sequenceRefused;
     // The child elements entered, each with the node that was current before it.
     std::vector<std::pair<rapidxml::xml_node<char>*, OctTreeNode*>> openChildren;
 };

@@ -27,6 +27,9 @@ public:
     // number stored.
     void getShortArray(short* out, int* count, int capacity);
     void getFloatArray(float* out, int* count, int capacity);
+    // strtol in place of atoi: a value outside 16 bits stays what it is, so a
+    // caller can check it; out-of-range pieces read as LONG_MIN or LONG_MAX.
+    void getLongArray(long* out, int* count, int capacity);
 
 private:
     template <typename T, typename Convert>

@@ -33,6 +33,11 @@ void StringParser::getShortArray(short* out, int* count, int capacity)
     readPieces(out, count, capacity, [](const char* piece) { return static_cast<short>(std::atoi(piece)); });
 }
 
+void StringParser::getLongArray(long* out, int* count, int capacity)
+{
+    readPieces(out, count, capacity, [](const char* piece) { return std::strtol(piece, nullptr, 10); });
+}
+
 void StringParser::getFloatArray(float* out, int* count, int capacity)
 {
     readPieces(out, count, capacity, [](const char* piece) { return static_cast<float>(std::atof(piece)); });

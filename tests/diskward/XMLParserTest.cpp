@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "diskward/XMLParser.h"
@@ -74,6 +75,10 @@ TEST(XMLParserTest, LongRunOfSiblingsDoesNotGrowTheStack)
     EXPECT_EQ(events.back(), "parent:r");
 }
 
+// A copy would read the text after the original freed it.
+static_assert(!std::is_copy_constructible<RecordingParser>::value && !std::is_copy_assignable<RecordingParser>::value,
+              "parsers are not copied");
+
 TEST(XMLParserTest, ParseWithoutTextWalksNothing)
 {
     RecordingParser parser;
@@ -84,6 +89,68 @@ TEST(XMLParserTest, ParseWithoutTextWalksNothing)
 TEST(XMLParserTest, MalformedTextThrowsTheParseError)
 {
     EXPECT_THROW(walkOf("<a><b></a>"), rapidxml::parse_error);
+}
+
+std::string nested(int depth, const std::string& open, const std::string& close, const std::string& inside = "")
+{
+    std::string xml;
+    for (int i = 0; i < depth; ++i)
+        xml += open;
+    xml += inside;
+    for (int i = 0; i < depth; ++i)
+        xml += close;
+    return xml;
+}
+
+// The library parses recursively, so nesting is bounded before it parses.
+TEST(XMLParserTest, RefusesNestingDeeperThanTheBoundBeforeParsing)
+{
+    const int bound = XMLParser::maxDepth;
+    struct Case
+    {
+        const char* name;
+        std::string xml;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"at the bound", nested(bound, "<a>", "</a>"), false},
+        {"one past the bound", nested(bound + 1, "<a>", "</a>"), true},
+        {"far past the bound", nested(100000, "<a>", "</a>"), true},
+        {"attributes and spaces", nested(bound + 1, "<a x = '1' y=\"2\" >", "</a >"), true},
+        {"'>' and '/>' inside values", nested(bound + 1, "<a x='>' y=\"/>\">", "</a>"), true},
+        {"quotes inside names", nested(bound + 1, "<a'>", "</a'>"), true},
+        {"self-closed siblings", "<r>" + nested(bound * 4, "<a/>", "") + "</r>", false},
+        {"self-closed with attributes", "<r>" + nested(bound * 4, "<a x='1' />", "") + "</r>", false},
+        {"inside a comment", "<r><!--" + nested(bound + 1, "<a>", "</a>") + "--></r>", false},
+        {"inside CDATA", "<r><![CDATA[" + nested(bound + 1, "<a>", "</a>") + "]]></r>", false},
+        {"inside a DOCTYPE", "<!DOCTYPE r [" + nested(bound + 1, "<!ELEMENT a [", "]>") + "]><r/>", false},
+        {"inside instructions", "<?xml version='1.0'?><r><?pi " + nested(bound + 1, "<a>", "") + "?></r>", false},
+        {"after markup", "<!-- c --><?pi x?>" + nested(bound + 1, "<a><![CDATA[x]]>", "</a>"), true},
+    };
+    for (const Case& c : cases)
+    {
+        std::string xml = c.xml;
+        RecordingParser parser;
+        parser.setXML(&xml[0]);
+        if (c.refused)
+        {
+            try
+            {
+                parser.parse();
+                ADD_FAILURE() << c.name << ": not refused";
+            }
+            catch (const rapidxml::parse_error& error)
+            {
+                EXPECT_STREQ(error.what(), "elements nested more than 256 deep") << c.name;
+            }
+            EXPECT_TRUE(parser.events.empty()) << c.name;
+        }
+        else
+        {
+            EXPECT_NO_THROW(parser.parse()) << c.name;
+            EXPECT_FALSE(parser.events.empty()) << c.name;
+        }
+    }
 }
 
 TEST(XMLParserTest, LoadsAndWalksAFile)

@@ -83,6 +83,31 @@ TEST(OctTree, EmptyChildArrayCallsEachHookOnce)
     EXPECT_EQ(tree.returns, 1);
 }
 
+// A walk that recursed per level would overflow the stack on this chain.
+TEST(OctTree, DeepChainKeepsTheStackFlat)
+{
+    const int levels = 200000;
+    std::vector<OctTreeNode<Cell>> nodes(levels);
+    for (int i = 0; i + 1 < levels; ++i)
+    {
+        nodes[i].createChildren();
+        nodes[i].setChildNodeAt(i % 8, &nodes[i + 1]);
+    }
+    CellTree tree(&nodes[0]);
+    int visits = 0;
+    tree.traverse(&visits,
+                  [](void* context, Cell*)
+                  {
+                      ++*static_cast<int*>(context);
+                      return true;
+                  });
+    EXPECT_EQ(visits, levels);
+    EXPECT_EQ(tree.descents, levels - 1);
+    EXPECT_EQ(tree.returns, levels - 1);
+    for (OctTreeNode<Cell>& node : nodes)
+        node.removeChildren();
+}
+
 TEST(OctTree, WithoutRootNothingIsVisited)
 {
     CellTree tree(nullptr);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -135,6 +136,46 @@ TEST_F(TreeTest, FalseInTheLastSubtreeBecomesTheResult)
     single.addChild(&root, nullptr);
     single.addChild(&child, &root);
     EXPECT_FALSE(single.traverse(nullptr, [](void*, Named* n) { return n->name != "B"; }));
+}
+
+// A walk that recursed per sibling or per level would overflow the stack here.
+TEST(TreeWalk, LongSiblingRunsAndDeepChainsKeepTheStackFlat)
+{
+    const int count = 200000;
+    struct Case
+    {
+        const char* shape;
+        bool chain;
+    } cases[] = {{"siblings", false}, {"chain", true}};
+    for (const Case& c : cases)
+    {
+        std::vector<Node<Named>> nodes(count);
+        DepthTree tree;
+        tree.addChild(&nodes[0], nullptr);
+        for (int i = 1; i < count; ++i)
+            if (c.chain)
+                tree.addChild(&nodes[i], &nodes[i - 1]);
+            else
+                tree.addSibling(&nodes[i], &nodes[i - 1]);
+        struct Count
+        {
+            DepthTree* tree;
+            int visits;
+            int deepest;
+        } counted{&tree, 0, 0};
+        EXPECT_TRUE(tree.traverse(&counted,
+                                  [](void* context, Named*)
+                                  {
+                                      Count* counting = static_cast<Count*>(context);
+                                      ++counting->visits;
+                                      counting->deepest = std::max(counting->deepest, counting->tree->depth);
+                                      return true;
+                                  }))
+            << c.shape;
+        EXPECT_EQ(counted.visits, count) << c.shape;
+        EXPECT_EQ(counted.deepest, c.chain ? count - 1 : 0) << c.shape;
+        EXPECT_EQ(tree.depth, 0) << c.shape;
+    }
 }
 
 TEST_F(TreeTest, LinksParentsAndChildrenInOrder)

@@ -13,9 +13,12 @@ std::mutex lock;
 AllocationWatch::Block* blocks = nullptr;
 std::size_t count = 0;
 std::size_t capacity = 0;
+std::size_t largestSize = 0;
 
 void record(const void* address, std::size_t size)
 {
+    if (size > largestSize)
+        largestSize = size;
     if (count == capacity)
     {
         std::size_t grown = capacity ? capacity * 2 : 4096;
@@ -111,6 +114,7 @@ void start()
 {
     std::lock_guard<std::mutex> hold(lock);
     count = 0;
+    largestSize = 0;
     watching = true;
 }
 
@@ -137,6 +141,12 @@ std::vector<Block> alive()
             return living;
         }
     }
+}
+
+std::size_t largest()
+{
+    std::lock_guard<std::mutex> hold(lock);
+    return largestSize;
 }
 
 std::vector<Block> stop()

@@ -19,6 +19,8 @@ void start();
 // The blocks allocated since start and not freed yet (not counting the
 // returned vector's own); the watch goes on.
 std::vector<Block> alive();
+// The size of the largest block allocated since start.
+std::size_t largest();
 // alive(), and the watch ends.
 std::vector<Block> stop();
 

@@ -1,3 +1,4 @@
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,10 @@ const CycleCase cycleCases[] = {
      2,
      0,
      {{1.5, 1.5, false}, {2.5, -0.5, false}, {2.75, 0.75, false}, {3.5, 1.5, true}}},
+    {"the largest counts: the sum does not overflow",
+     INT_MAX,
+     INT_MAX,
+     {{1.5, 1.5, false}, {2.5, -0.5, false}, {2.75, 0.75, false}}},
 };
 
 class AnimationCycleTest : public ::testing::TestWithParam<CycleCase>
@@ -96,7 +101,7 @@ TEST(AnimationTest, DurationCoversEveryCycle)
         int mirror;
         int repeat;
         double duration;
-    } cases[] = {{0, 0, 1}, {0, 2, 3}, {1, 0, 2}, {1, 1, 3}, {3, 2, 6}};
+    } cases[] = {{0, 0, 1}, {0, 2, 3}, {1, 0, 2}, {1, 1, 3}, {3, 2, 6}, {INT_MAX, INT_MAX, 4294967295.0}};
     for (const auto& c : cases)
     {
         OneSecondAnimation animation;

@@ -135,12 +135,24 @@ TEST_F(AnimatorTest, GivenListOutlivesTheAnimator)
     EXPECT_EQ(sequence, list.first());
 }
 
-TEST(AnimatorSetUp, OwnListIsSetUpOnceAndCanBeWalked)
+class AnimatorSetUp : public SequenceFixture
 {
+};
+
+TEST_F(AnimatorSetUp, OwnListIsSetUpOnceAndCanBeWalked)
+{
+    // A sequence that exists but was never handed to the animator.
+    ScriptedAnimation* elsewhere = makeAnimation();
+    makeSequence()->addAnimation(elsewhere);
+
     testing::internal::CaptureStdout();
     ScriptedClockAnimator animator({0, 100});
     EXPECT_EQ("Overriding container defaults\n", testing::internal::GetCapturedStdout());
-    animator.animateQuietly(2);
+    testing::internal::CaptureStdout();
+    animator.animate();
+    animator.animate();
+    EXPECT_EQ("", testing::internal::GetCapturedStdout()) << "the list is set up once";
+    EXPECT_TRUE(elsewhere->times.empty()) << "the own list starts empty";
 }
 
 TEST(AnimatorClock, CountsElapsedMillisecondsNotProcessorTime)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "AllocationWatch.h"
+#include "NamedCase.h"
 #include "pictor/Model.h"
 #include "pictor/ModelParser.h"
 
@@ -155,8 +156,10 @@ TEST(ModelParser, FaultsNameWhyTheModelCannotBeDrawn)
          "vertexcount 99999999999999999999 outside 0 to 65536"},
         {surfaceModel("vertexcount='3' indexcount='-3' indices='0,1,2'"), "indexcount -3 outside 0 to 16777216"},
         {surfaceModel("vertexcount='3' indexcount='3' indices='0,1,3'"), "index 3 at or beyond the vertex count 3"},
-        {surfaceModel("vertexcount='3' indexcount='3' indices='0,-1,2'"),
-         "index 65535 at or beyond the vertex count 3"},
+        {surfaceModel("vertexcount='3' indexcount='3' indices='0,-1,2'"), "index -1 outside 0 to 65535"},
+        {surfaceModel("vertexcount='65536' indexcount='3' indices='0,65536,2'"), "index 65536 outside 0 to 65535"},
+        {surfaceModel("vertexcount='65536' indexcount='3' indices='131073,0,2'"), "index 131073 outside 0 to 65535"},
+        {surfaceModel("vertexcount='65536' indexcount='1' indices='-65536'"), "index -65536 outside 0 to 65535"},
         {surfaceModel("vertexcount='0' indexcount='3' indices='0,0,0'"), "index 0 at or beyond the vertex count 0"},
         {"<model version='1' name='m'>" + material + "</model>", "no surface element"},
         {"<model version='1' name='m'><surface vertexcount='1' indexcount='0' indices=''/></model>",
@@ -182,6 +185,51 @@ TEST(ModelParser, ALaterSurfaceOrMaterialReplacesTheEarlierOne)
     EXPECT_EQ(1u, read.model->getSurface()->vertexCount);
     EXPECT_FLOAT_EQ(2.0f, read.model->getSurface()->vertices[0].position.x);
     EXPECT_EQ("second.dds", read.model->getMaterial()->texturePath);
+}
+
+// A count may claim far more than the file holds; what is allocated follows the
+// index list, and surfaces that a later one replaces get no vertices.
+TEST(ModelParser, AllocatesWhatTheFileHoldsNotWhatItsCountsClaim)
+{
+    const std::string huge = "<surface vertexcount='65536' indexcount='16777216' indices='0,1,2'/>";
+    std::string manyHuge;
+    for (int i = 0; i < 100; ++i)
+        manyHuge += huge;
+    struct Case : NamedCase
+    {
+        std::string xml;
+        unsigned int vertexCount;
+    };
+    const Case cases[] = {
+        {{"a huge index count"}, surfaceModel("vertexcount='3' indexcount='16777216' indices='0,1,2'"), 3},
+        {{"replaced huge surfaces"},
+         "<model version='1' name='m'>" + manyHuge + "<surface vertexcount='3' indexcount='3' indices='0,1,2'/>" +
+             material + "</model>",
+         3},
+    };
+    for (const Case& c : cases)
+    {
+        AllocationWatch::start();
+        Read read = readModel(c.xml);
+        const std::size_t largest = AllocationWatch::largest();
+        AllocationWatch::stop();
+        EXPECT_EQ("", read.fault) << c;
+        EXPECT_EQ((std::vector<unsigned short>{0, 1, 2}), indicesOf(read.model.get())) << c;
+        EXPECT_EQ(c.vertexCount, read.model->getSurface()->vertexCount) << c;
+        EXPECT_LT(largest, 1u << 20) << c;
+    }
+}
+
+TEST(ModelParser, TheLastSurfaceGetsEveryVertexItsCountNames)
+{
+    Read read = readModel("<model version='1' name='m'><surface vertexcount='5' indexcount='1' indices='4'/>"
+                          "<surface vertexcount='65536' indexcount='1' indices='65535'/>" +
+                          material + "</model>");
+    ASSERT_EQ("", read.fault);
+    VidlaySurface* surface = read.model->getSurface();
+    ASSERT_EQ(65536u, surface->vertexCount);
+    ASSERT_NE(nullptr, surface->vertices);
+    EXPECT_FLOAT_EQ(0.0f, surface->vertices[65535].position.x);
 }
 
 TEST(ModelParser, AModelLeavesNothingBehindWhenDeleted)

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <sstream>
@@ -155,6 +156,38 @@ TEST_F(RenderTreeFile, NodeElementsGiveTheTreeItsShape)
     }
 }
 
+TEST_F(RenderTreeFile, LongSiblingRunsAndDeepNestingAreReadDrawnAndListed)
+{
+    std::string siblings;
+    for (int i = 0; i < 200000; ++i)
+        siblings += "<stencil/>";
+    EXPECT_EQ("", read(inRoot(siblings)));
+    tree.render();
+    const std::string listed = listing();
+    EXPECT_EQ(200000, std::count(listed.begin(), listed.end(), '\n'));
+
+    // With the root element, 256 levels are read; one more refuses the file.
+    auto nested = [](int levels)
+    {
+        std::string xml;
+        for (int i = 0; i < levels; ++i)
+            xml += "<alphablending>";
+        for (int i = 0; i < levels; ++i)
+            xml += "</alphablending>";
+        return inRoot(xml);
+    };
+    RenderTree deepest;
+    EXPECT_EQ("", read(nested(255), deepest));
+    deepest.render();
+    std::string expected;
+    for (int depth = 0; depth < 255; ++depth)
+        expected += std::string(depth, '\t') + "RenderNodeAlphablending\n";
+    deepest.print("rendertree.txt");
+    EXPECT_TRUE(expected == folder.read("rendertree.txt")) << "one line per level, one more TAB each";
+    RenderTree tooDeep;
+    EXPECT_EQ("RenderTree: XML error in rt.xml: elements nested more than 256 deep\n", read(nested(256), tooDeep));
+}
+
 TEST_F(RenderTreeFile, NodesRenderInDocumentOrderWhateverTheirNesting)
 {
     read(inRoot(effect('a', 0) + "<alphablending>" + effect('b', 1, "<pass/><pass/>") + "<stencil>" + effect('c', 2) +
@@ -228,7 +261,7 @@ TEST_F(RenderTreeFile, ElementsThatCannotBeBuiltAreSkippedWithOneLine)
         {inRoot(effect('a', -1, "")), "RenderTreeParser: effect skipped, renderabletype \"-1\" is not 0 to 5\n"},
         {inRoot("<effect src='a.fx' renderabletype='two'><pass/></effect>"),
          "RenderTreeParser: effect skipped, renderabletype \"two\" is not 0 to 5\n"
-         "RenderTreeParser: pass skipped, it follows no effect\n"},
+         "RenderTreeParser: pass skipped, its effect was skipped\n"},
         {inRoot("<effect renderabletype='1'/>"), "RenderTreeParser: effect skipped, it needs src and renderabletype\n"},
         {inRoot("<effect src='a.fx'/>"), "RenderTreeParser: effect skipped, it needs src and renderabletype\n"},
         {inRoot("<effect src='missing.fx' renderabletype='1'/>"),
@@ -248,6 +281,13 @@ TEST_F(RenderTreeFile, ElementsThatCannotBeBuiltAreSkippedWithOneLine)
         {"<root>" + effect('a', 0, "") + "</root>", "RenderTreeParser: root skipped, it has no effectsfolder\n"
                                                     "RenderTreeParser: effect skipped, its file a.fx cannot be read\n"},
         {inRoot(effect('a', 0) + "<Pass/>"), ""},
+        {inRoot("<effect src='missing.fx' renderabletype='1'><pass><rendertargettexture id='x'/></pass></effect>" +
+                effect('a', 0, "<rendertarget id='y'/><pass/><rendertargettexture id='z'/>")),
+         "RenderTreeParser: effect skipped, its file fx/missing.fx cannot be read\n"
+         "RenderTreeParser: pass skipped, its effect was skipped\n"
+         "RenderTreeParser: rendertargettexture skipped, its pass was skipped\n"
+         "RenderTreeParser: rendertarget skipped, its pass was skipped\n"
+         "RenderTreeParser: rendertargettexture skipped, no rendertarget has the id z\n"},
     };
     for (const auto& c : cases)
     {
@@ -267,10 +307,10 @@ TEST_F(RenderTreeFile, FullResourcePoolsSkipTheirElementWithOneLine)
     const Case cases[] = {
         {"effect", inRoot(effect('a', 0) + "<stencil/>"),
          "RenderTreeParser: effect skipped, there is no room for another effect\n"
-         "RenderTreeParser: pass skipped, it follows no effect\n"},
+         "RenderTreeParser: pass skipped, its effect was skipped\n"},
         {"pass", inRoot(effect('a', 0, "<pass><rendertarget id='x'/></pass>")),
          "RenderTreeParser: pass skipped, there is no room for another pass\n"
-         "RenderTreeParser: rendertarget skipped, it follows no pass\n"},
+         "RenderTreeParser: rendertarget skipped, its pass was skipped\n"},
         {"pass", inRoot(effect('a', 0, "<pass type='fullscreenquad'/>")),
          "RenderTreeParser: fullscreenquad pass skipped, there is no room for another pass\n"},
         {"rendertarget", inRoot(effect('a', 0, "<pass><rendertarget id='x'/><rendertargettexture id='x'/></pass>")),
@@ -292,8 +332,9 @@ TEST_F(RenderTreeOnOpenGL, RenderTargetsAndFullScreenQuadsAreSkippedWithOneLine)
     std::string lines = read(inRoot(effect('a', 0,
                                            "<pass type='fullscreenquad'><rendertarget id='x'/></pass>"
                                            "<pass><rendertarget id='y'/><rendertargettexture id='y'/></pass>")));
-    EXPECT_EQ("RenderTreeParser: fullscreenquad pass skipped, The method or operation is not implemented.\n"
-              "RenderTreeParser: rendertarget skipped, it follows no pass\n"
+    EXPECT_EQ("RenderTreeParser: fullscreenquad pass skipped, the effect cannot make one: The method or operation is "
+              "not implemented.\n"
+              "RenderTreeParser: rendertarget skipped, its pass was skipped\n"
               "RenderTreeParser: rendertarget skipped, the GPU reports no back buffer\n"
               "RenderTreeParser: rendertargettexture skipped, no rendertarget has the id y\n",
               lines);

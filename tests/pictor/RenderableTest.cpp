@@ -24,6 +24,7 @@ public:
         effectParameterCount = count;
     }
     static YarrimVidlay::IVidlayGPU* gpu() { return _pGPU; }
+    YarrimVidlay::IVidlayGPU* drawsOn() const { return _pGPU; }
 };
 
 class PlacedRenderable : public YarrimPT::Renderable3D
@@ -33,6 +34,7 @@ public:
     VidlayMATRIX* getWorldMatrix() override { return getTransformationMatrix(); }
     std::string toString() override { return "placed"; }
     YarrimPT::ERenderableType type() override { return static_cast<YarrimPT::ERenderableType>(2); }
+    YarrimVidlay::IVidlayGPU* drawsOn() const { return _pGPU; }
 };
 
 TEST(RenderableTest, HandsOutItsParameterArray)
@@ -55,11 +57,19 @@ TEST(RenderableTest, GPUIsSharedByEveryRenderable)
 {
     // The GPU is process-wide: put back what other tests may have set.
     YarrimVidlay::IVidlayGPU* previous = PlainRenderable::gpu();
-    auto* gpu = reinterpret_cast<YarrimVidlay::IVidlayGPU*>(0x10);
-    YarrimPT::Renderable::setGPU(gpu);
-    EXPECT_EQ(gpu, PlainRenderable::gpu());
-    YarrimPT::Renderable::setGPU(nullptr);
-    EXPECT_EQ(nullptr, PlainRenderable::gpu());
+    auto* first = reinterpret_cast<YarrimVidlay::IVidlayGPU*>(0x10);
+    auto* second = reinterpret_cast<YarrimVidlay::IVidlayGPU*>(0x20);
+    PlainRenderable madeBefore;
+    YarrimPT::Renderable::setGPU(first);
+    PlacedRenderable madeAfter;
+    PlainRenderable another;
+    for (YarrimVidlay::IVidlayGPU* gpu : {first, second})
+    {
+        YarrimPT::Renderable::setGPU(gpu);
+        EXPECT_EQ(gpu, madeBefore.drawsOn()) << "a renderable made before the GPU was set";
+        EXPECT_EQ(gpu, madeAfter.drawsOn()) << "a placed renderable";
+        EXPECT_EQ(gpu, another.drawsOn()) << "a second renderable of one kind";
+    }
     YarrimPT::Renderable::setGPU(previous);
 }
 

@@ -42,11 +42,17 @@ public:
         std::string call = "assign";
         for (int i = 0; i < count; ++i)
             call += " " + std::to_string(static_cast<int>(types[i]));
-        call += bound == &camera ? " to the perspective camera" : " to another camera";
+        if (bound == &camera)
+            call += " to the perspective camera";
+        else if (bound != nullptr && bound == orthographic)
+            call += " to the orthographic camera";
+        else
+            call += " to another camera";
         calls.push_back(call);
     }
 
     CameraPerspective& camera;
+    ICamera* orthographic = nullptr;
     IUniverse* filled = nullptr;
     std::vector<std::string> calls;
 };
@@ -63,6 +69,7 @@ struct SceneParts
         perspective.setNearHeight(0.2);
         perspective.setAspectRatio(4.0 / 3.0);
         renderTree.filled = &universe;
+        renderTree.orthographic = &ortho;
         scene.setRenderTree(&renderTree);
         scene.setCamera3D(&perspective);
         scene.setCamera2D(&ortho);
@@ -82,8 +89,9 @@ TEST(Scene, SetupBindsThePerspectiveCameraToTypes2450AndTheOrthographicTo31)
     SceneParts parts;
     parts.scene.setup();
     EXPECT_EQ(&parts.perspective, parts.universe.camera);
-    EXPECT_EQ((std::vector<std::string>{"assign 2 4 5 0 to the perspective camera", "assign 3 1 to another camera"}),
-              parts.renderTree.calls);
+    EXPECT_EQ(
+        (std::vector<std::string>{"assign 2 4 5 0 to the perspective camera", "assign 3 1 to the orthographic camera"}),
+        parts.renderTree.calls);
 }
 
 TEST(Scene, UpdateRebuildsTheCameraBeforeFillingAndRenderWalksTheTree)

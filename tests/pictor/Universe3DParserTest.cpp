@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "ExpectNear.h"
+#include "NamedCase.h"
+#include "SequenceFixture.h"
 #include "WorkingFolder.h"
 #include "pictor/AnimationSequence.h"
 #include "pictor/RenderableFactory.h"
@@ -198,6 +200,15 @@ TEST(Universe3DParser, ElementsThatCannotBePlacedAreIgnoredWithOneLine)
         {"<universe3d version='1' modelfolder=''><tree><child index='-1' position='0,0,0'><content>" +
              modelAt("0,0,0") + "</content></child></tree></universe3d>",
          "Universe3DParser: child index -1 outside 0 to 7 ignored\n", 1},
+        {inContent(modelAt("0,0,0") + "<animationsequence><rotate speed='1,1,1' to='1,1,1' acceleration='1,1,1' "
+                                      "deceleration='1,1,1' repeat='-1'/></animationsequence>"),
+         "Universe3DParser: rotate ignored, its repeat -1 is negative\n", 1},
+        {inContent(modelAt("0,0,0") + "<animationsequence><move speed='1' to='1,1,1' acceleration='1' "
+                                      "deceleration='1' MIRROR=' -2'/></animationsequence>"),
+         "Universe3DParser: move ignored, its mirror  -2 is negative\n", 1},
+        {inContent(modelAt("0,0,0") + "<animationsequence><scale speed='1,1,1' to='1,1,1' acceleration='1,1,1' "
+                                      "deceleration='1,1,1' mirror='2147483648'/></animationsequence>"),
+         "Universe3DParser: scale ignored, its mirror 2147483648 is larger than 2147483647\n", 1},
     };
     for (const Case& c : cases)
     {
@@ -206,6 +217,109 @@ TEST(Universe3DParser, ElementsThatCannotBePlacedAreIgnoredWithOneLine)
         EXPECT_EQ(c.rootReferences, parsed.references(parsed.root())) << c.xml;
         EXPECT_FALSE(parsed.root()->hasChildren()) << c.xml;
     }
+}
+
+TEST(Universe3DParser, ElementsWithoutARequiredAttributeAreSkippedWithOneLine)
+{
+    const std::string vectors = " to='1,1,1' acceleration='1,1,1' deceleration='1,1,1'";
+    const std::string tree = "<universe3d version='1' modelfolder=''><tree>";
+    struct Case : NamedCase
+    {
+        std::string xml;
+        std::string line;
+        int rootReferences;   // -1: no content list
+        bool keepsTheFolder = false;
+    };
+    const Case cases[] = {
+        {{"model without anything"}, inContent("<model/>"), "model ignored, it has no path attribute", 0},
+        {{"model with an empty path"},
+         inContent("<model path='' position='0,0,0' rotation='0,0,0' scale='1,1,1'/>"),
+         "model ignored, its path is empty",
+         0},
+        {{"model without a scale"},
+         inContent("<model path='a.xml' position='0,0,0' rotation='0,0,0'/>"),
+         "model ignored, it has no scale attribute",
+         0},
+        {{"rotate without a speed"},
+         inContent(modelAt("0,0,0") + "<animationsequence><rotate" + vectors + "/></animationsequence>"),
+         "rotate ignored, it has no speed attribute",
+         1},
+        {{"scale without anything"},
+         inContent(modelAt("0,0,0") + "<animationsequence><scale/></animationsequence>"),
+         "scale ignored, it has no speed attribute",
+         1},
+        {{"move without a to"},
+         inContent(modelAt("0,0,0") +
+                   "<animationsequence><move speed='1' acceleration='1' deceleration='1'/></animationsequence>"),
+         "move ignored, it has no to attribute",
+         1},
+        {{"an animation after a skipped model drives nothing"},
+         inContent(modelAt("0,0,0") + "<model path='b.xml'/><animationsequence><rotate speed='1,1,1'" + vectors +
+                   "/></animationsequence>"),
+         "model ignored, it has no position attribute\nUniverse3DParser: rotate without a model to drive ignored",
+         1},
+        {{"child without anything"},
+         tree + "<child><content>" + modelAt("0,0,0") + "</content></child></tree></universe3d>",
+         "child ignored, it has no index attribute",
+         1},
+        {{"child without a position"},
+         tree + "<child index='1'/></tree></universe3d>",
+         "child ignored, it has no position attribute",
+         -1},
+        {{"universe3d without a model folder"},
+         "<universe3d version='1'/>",
+         "universe3d ignored, it has no modelfolder attribute",
+         -1,
+         true},
+        {{"universe3d without a version"},
+         "<universe3d modelfolder='elsewhere/'/>",
+         "universe3d ignored, it has no version attribute",
+         -1,
+         true},
+    };
+    for (const Case& c : cases)
+    {
+        RenderableFactory::ModelFolder = "before/";
+        ParsedUniverse parsed(c.xml);
+        EXPECT_EQ("Universe3DParser: " + c.line + "\n", parsed.output) << c;
+        EXPECT_EQ(c.rootReferences, parsed.references(parsed.root())) << c;
+        EXPECT_FALSE(parsed.root()->hasChildren()) << c;
+        if (c.keepsTheFolder)
+            EXPECT_EQ("before/", RenderableFactory::ModelFolder) << c;
+    }
+}
+
+class Universe3DParserFullSequences : public SequenceFixture
+{
+};
+
+TEST_F(Universe3DParserFullSequences, AnAnimationOfARefusedSequenceSaysSo)
+{
+    while (makeSequence())
+    {
+    }
+    ParsedUniverse parsed(inContent(modelAt("0,0,0") + "<animationsequence><move speed='1' to='1,1,1' acceleration='1' "
+                                                       "deceleration='1'/></animationsequence>"));
+    EXPECT_EQ("Universe3DParser: animationsequence ignored, the sequence container is full\n"
+              "Universe3DParser: move ignored, its animationsequence was refused\n",
+              parsed.output);
+}
+
+TEST(Universe3DParser, ASecondChildWithTheSameIndexIsIgnoredAndTheFirstKept)
+{
+    ParsedUniverse parsed("<universe3d version='1' modelfolder=''><tree>"
+                          "<child index='2' position='0,0,0'><content>" +
+                          modelAt("1,0,0") +
+                          "</content></child>"
+                          "<child index='2' position='0,0,0'><content>" +
+                          modelAt("2,0,0") + modelAt("3,0,0") + "</content></child></tree></universe3d>");
+    EXPECT_EQ("Universe3DParser: second child with index 2 ignored, the first is kept\n", parsed.output);
+    Cell* first = parsed.root()->getChildNodeAt(2);
+    ASSERT_EQ(1, parsed.references(first));
+    EXPECT_FLOAT_EQ(1.0f, first->getData()->getAt(0)->position.x);
+    // As for an index outside the slots, the contents stay with the enclosing node.
+    EXPECT_EQ(2, parsed.references(parsed.root()));
+    EXPECT_EQ("Node(2)\n\tNode(1)\n", parsed.listing);
 }
 
 TEST(Universe3DParser, APathOf127CharactersIsKeptWhole)
@@ -238,6 +352,7 @@ TEST(Universe3DParser, RepeatAndMirrorCountsAreReadWhenGiven)
         {"<move speed='1' acceleration='1000' deceleration='1000' to='1,0,0' repeat='2'/>", "mc/rc: 0/2 "},
         {"<rotate" + vectors + " MIRROR='1' Repeat='3'/>", "mc/rc: 1/3 "},
         {"<scale" + vectors + " mirror='4'/>", "mc/rc: 4/0 "},
+        {"<rotate" + vectors + " mirror='2147483647' repeat='2147483647'/>", "mc/rc: 2147483647/2147483647 "},
     };
     for (const Case& c : cases)
     {

@@ -102,6 +102,13 @@ TEST(Universe3D, TheBinaryReaderRefusesFilesShorterThanTheyClaim)
         universe.create();
         std::string output = testing::internal::GetCapturedStdout();
         EXPECT_EQ(c.second, output.substr(output.find("progress: 100 %\n") + 16)) << output;
+
+        // The same bytes from memory, with no file behind them.
+        Universe3D inMemory;
+        inMemory.useFile("universe.bin");
+        testing::internal::CaptureStdout();
+        inMemory.read(c.first.data(), c.first.size());
+        EXPECT_EQ(c.second, testing::internal::GetCapturedStdout());
     }
 }
 

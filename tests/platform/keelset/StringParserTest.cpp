@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,19 @@ TEST(StringParser, ShortListsTakeIntegerPiecesAs16Bits)
     EXPECT_EQ(1, count);
     EXPECT_EQ(9, limited[0]);
     EXPECT_EQ(0, limited[1]);
+}
+
+TEST(StringParser, LongListsKeepValuesOutside16Bits)
+{
+    StringParser parser;
+    std::string text = "0,65535 65536,-1,4.9,x7,99999999999999999999999";
+    parser.setString(&text);
+    std::vector<long> out(8, -7);
+    int count = 0;
+    parser.getLongArray(out.data(), &count, 7);
+    EXPECT_EQ(7, count);
+    EXPECT_EQ((std::vector<long>{0, 65535, 65536, -1, 4, 0, LONG_MAX, -7}), out)
+        << "the last slot is past the capacity";
 }
 
 TEST(StringParser, OwnDelimiterReplacesTheDefault)
