@@ -185,6 +185,7 @@ void List<T>::unlink(Item* item)
     else if (item == m_pFirst)
     {
         m_pFirst = item->next;
+        // NOLINTNEXTLINE(clang-analyzer-core.NullDereference): with two or more items the first has a successor
         m_pFirst->prev = nullptr;
     }
     else if (item == m_pLast)

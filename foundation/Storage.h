@@ -93,6 +93,7 @@ Storage<T>::~Storage()
 template <class T>
 int Storage<T>::nextBlockSize(int size, float growth)
 {
+    // NOLINTNEXTLINE(bugprone-narrowing-conversions): the growth rule multiplies in float; sizes stay far below 2^24
     double next = static_cast<double>(size * growth) + 0.5;
     if (!(next >= 1.0))
         return 1;

@@ -34,6 +34,7 @@ Animator::Animator(const Animator& other)
 {
 }
 
+// NOLINTNEXTLINE(bugprone-unhandled-self-assignment): copying its own fields is harmless
 Animator& Animator::operator=(const Animator& other)
 {
     // This animator keeps (and later frees) its own list, if it has one.

@@ -79,6 +79,7 @@ bool AxisAnimation::calculateAxis(double t, int axis, VidlayVECTOR3* out)
     else
     {
         const float u = tf - decelerationStartTime.component(axis);
+        // NOLINTNEXTLINE(bugprone-narrowing-conversions): the law is evaluated in double, its offset kept in float
         offset = decelerationStartDistance.component(axis) + speed.component(axis) * u -
                  0.5 * deceleration.component(axis) * u * u;
     }

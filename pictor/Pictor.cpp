@@ -136,7 +136,7 @@ bool Pictor::startGPU()
         std::cout << "Pictor: monitor 0 has no display mode" << std::endl;
         return false;
     }
-    api->useDisplayMode(api->getClosestDisplayMode(1024, 768));
+    api->useDisplayMode(static_cast<int>(api->getClosestDisplayMode(1024, 768)));
 
     IVidlayGPU* gpu = api->createGPU();
     if (!gpu)

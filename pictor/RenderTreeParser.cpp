@@ -17,7 +17,6 @@
 #include "vidlay/IVidlayPixelBuffer.h"
 #include "vidlay/IVidlayResourceFactory.h"
 
-using YarrimCollections::INode;
 using YarrimCollections::MappingNamed;
 using YarrimCollections::Node;
 using YarrimCollections::Tree;

@@ -75,6 +75,7 @@ bool Translation::calculate()
     else if (t < duration)
     {
         const float u = tf - decelerationStartTime;
+        // NOLINTNEXTLINE(bugprone-narrowing-conversions): the law is evaluated in double, the distance kept in float
         travelled = decelerationStartDistance + speed * u - 0.5 * deceleration * u * u;
     }
     // At exactly t == duration the previous distance stands.

@@ -10,6 +10,7 @@ unsigned char channel(double value)
         return 0;
     if (value >= 1.0)
         return 255;
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): value is between 0 and 1 here
     return static_cast<unsigned char>(value * 255.0 + 0.5);
 }
 

@@ -12,6 +12,7 @@ public:
     ComRef() = default;
     explicit ComRef(T* object) { reset(object); }
     ComRef(const ComRef& other) { reset(other.pointer); }
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): reset takes the new reference first
     ComRef& operator=(const ComRef& other)
     {
         reset(other.pointer);

@@ -90,8 +90,10 @@ HRESULT Effect::SetValue(D3DXHANDLE parameter, const void* data, UINT bytes)
     if (declaration.kind == EffectParameter::Texture)
     {
         IDirect3DBaseTexture9* texture = nullptr;
+        // NOLINTNEXTLINE(bugprone-sizeof-expression): the value set is the texture pointer itself
         if (bytes != D3DX_DEFAULT && bytes != sizeof(texture))
             return logged(line, D3DERR_INVALIDCALL);
+        // NOLINTNEXTLINE(bugprone-sizeof-expression): the value set is the texture pointer itself
         std::memcpy(&texture, data, sizeof(texture));
         line += " " + ObjectRegistry::label(texture);
         if (texture && !ObjectRegistry::isTexture(texture))

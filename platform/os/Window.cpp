@@ -89,7 +89,7 @@ bool Window::processEvents()
     while (SDL_PollEvent(&event))
     {
         if (event.type == SDL_QUIT)
-            closeRequested = true;
+            closeRequested = true;   // NOLINT(bugprone-branch-clone): quit and a close of this window ask the same
         else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
                  event.window.windowID == windowID)
             closeRequested = true;

@@ -127,9 +127,9 @@ TEST_F(AnimatorTest, GivenListOutlivesTheAnimator)
     {
         auto animator = std::make_unique<ScriptedClockAnimator>(std::deque<double>{0});
         animator->setSequenceList(&list);
-        Animator copy(*animator);
+        Animator copy(*animator);   // NOLINT(cppcoreguidelines-slicing): the animator part is copied
         Animator assigned;
-        assigned = *animator;
+        assigned = *animator;   // NOLINT(cppcoreguidelines-slicing): the animator part is copied
     }
     EXPECT_EQ(1, list.count());
     EXPECT_EQ(sequence, list.first());

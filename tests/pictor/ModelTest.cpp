@@ -162,6 +162,7 @@ TEST_F(ModelOnGPU, BuffersHoldTheSurface)
     Fake::Indexbuffer& indices = gpu.factory.indexbuffers.front();
     EXPECT_EQ(144u, vertices.size);
     EXPECT_EQ(12u, indices.size);
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the bytes handed over are checked
     EXPECT_EQ(0, std::memcmp(vertices.bytes.data(), model->getSurface()->vertices, 144));
     EXPECT_EQ(0, std::memcmp(indices.bytes.data(), model->getSurface()->indices, 12));
     delete model;

@@ -7,7 +7,7 @@
 
 // An animation that ends at a set time (or when told to) and records every
 // time it was played at.
-class ScriptedAnimation : public YarrimPT::IAnimation
+class ScriptedAnimation final : public YarrimPT::IAnimation
 {
 public:
     explicit ScriptedAnimation(double endsAt = std::numeric_limits<double>::infinity())

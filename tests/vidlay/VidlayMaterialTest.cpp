@@ -50,7 +50,7 @@ TEST(VidlayMaterialTest, AssignmentCopiesNumbersAndPath)
     EXPECT_NE(source.TexturePath(), target.TexturePath());
     EXPECT_STREQ("textures/stone.dds", target.TexturePath());
 
-    target = target;
+    target = target;   // NOLINT(clang-diagnostic-self-assign-overloaded): on purpose
     EXPECT_STREQ("textures/stone.dds", target.TexturePath());
 
     // No path in the source: the target keeps none either.

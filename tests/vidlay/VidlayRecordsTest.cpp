@@ -12,12 +12,14 @@ namespace
 {
 
 // The lists own raw arrays: a copy would free them twice.
+// NOLINTBEGIN(misc-redundant-expression): the two traits differ, though both are false
 static_assert(!std::is_copy_constructible<VidlayINFOS>::value && !std::is_copy_assignable<VidlayINFOS>::value,
               "the API list is not copied");
 static_assert(!std::is_copy_constructible<VidlayMONITORS>::value && !std::is_copy_assignable<VidlayMONITORS>::value,
               "the monitor list is not copied");
 static_assert(!std::is_copy_constructible<VidlayMONITOR>::value && !std::is_copy_assignable<VidlayMONITOR>::value,
               "a monitor is not copied");
+// NOLINTEND(misc-redundant-expression)
 
 TEST(VidlayRecordsTest, DefaultsAreEmpty)
 {

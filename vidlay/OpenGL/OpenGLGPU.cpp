@@ -168,6 +168,7 @@ void OpenGLGPU::SetVertexDeclartion(IVidlayVertexDeclaration* declaration)
     {
         // Every vertex is a VidlayVertex of floats, whatever the table says.
         glVertexAttribPointer(i, elements[i].Type + 1, GL_FLOAT, GL_FALSE, sizeof(VidlayVertex),
+                              // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes buffer offsets as pointers
                               reinterpret_cast<const void*>(static_cast<std::uintptr_t>(elements[i].Offset)));
         CHECK_GL_ERROR();
         glEnableVertexAttribArray(i);

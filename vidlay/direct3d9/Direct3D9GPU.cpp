@@ -348,6 +348,8 @@ void Direct3D9GPU::CreateRendertarget(YarrimKeel::IBinaryData* description, IVid
     if (description)
     {
         Direct3D9Rendertarget::Description size;
+        // The argument stands for a description record, not a data object.
+        // NOLINTNEXTLINE(bugprone-undefined-memory-manipulation,clang-diagnostic-dynamic-class-memaccess)
         std::memcpy(&size, description, sizeof(size));
         device->CreateTexture(size.width, size.height, 0, D3DUSAGE_RENDERTARGET, static_cast<D3DFORMAT>(size.format),
                               D3DPOOL_DEFAULT, &created, nullptr);

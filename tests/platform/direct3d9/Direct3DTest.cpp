@@ -4,7 +4,6 @@
 #include "StandInFixture.h"
 
 using YarrimD3D9::AdapterScript;
-using YarrimD3D9::DeviceAttemptScript;
 using YarrimD3D9::StandIn;
 
 TEST(Direct3DCreate9Test, AnswersNullUntilTheStandInIsEnabledAndForAnotherSdkVersion)

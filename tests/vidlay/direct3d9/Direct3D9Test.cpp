@@ -19,7 +19,7 @@ using YarrimD3D9::StandIn;
 namespace
 {
 
-AdapterScript adapter(const std::string& description, std::vector<D3DDISPLAYMODE> modes)
+AdapterScript adapter(const std::string& description, const std::vector<D3DDISPLAYMODE>& modes)
 {
     AdapterScript made;
     made.description = description;
