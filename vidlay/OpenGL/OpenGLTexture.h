@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "foundation/keel/IBinaryData.h"
 #include "vidlay/IVidlayTexture.h"
 #include "vidlay/OpenGL/OpenGLResource.h"
@@ -14,6 +16,7 @@ public:
     void* get() override;
     // Deletes the GL texture; the name keeps its value.
     void release() override;
+    std::string refusal() override;
 
 protected:
     OpenGLTexture();
@@ -21,5 +24,10 @@ protected:
     // The name becomes 0 for contents SOIL cannot read or that are not
     // safe to give it.
     void load(YarrimKeel::IBinaryData* data);
+
+private:
+    unsigned int upload(const unsigned char* contents, unsigned long size);
+
+    std::string why;
 };
 }

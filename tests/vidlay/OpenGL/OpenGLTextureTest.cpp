@@ -7,7 +7,10 @@
 #include "vidlay/IVidlayResourceFactory.h"
 #include "vidlay/OpenGL/GLTestScene.h"
 #include "vidlay/OpenGL/GLTestSupport.h"
+#include "vidlay/OpenGL/ImageFiles.h"
 #include "vidlay/OpenGL/TestImages.h"
+
+#include <stb/stb_image_write.h>
 
 namespace
 {
@@ -88,6 +91,64 @@ TEST_F(OpenGLTextureTest, FilesThatCannotBeReadGiveName0)
         texture->create(&contents);
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << file.first;
         EXPECT_EQ(nameOf(texture), 0u) << file.first;
+    }
+}
+
+// The loader itself on every file the check judges: in the sanitizer build
+// a byte read past a file, or past SOIL's copy of it, stops the test.
+TEST_F(OpenGLTextureTest, LoadsEverySoundFileWithinItsBytesAndRefusesTheRest)
+{
+    for (const GLTest::ImageFile& file : GLTest::imageFiles())
+    {
+        // Exactly the file's bytes on the heap, so that one more is out of bounds.
+        std::vector<unsigned char> bytes(file.bytes);
+        bytes.shrink_to_fit();
+        YarrimKeel::BinaryData contents = GLTest::contentsOf(bytes);
+        IVidlayTexture* texture = gpu->getResourceFactory()->createTexture2D();
+        testing::internal::CaptureStdout();
+        texture->create(&contents);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << file.name;
+        bool loads = file.sound && file.loads;
+        EXPECT_EQ(nameOf(texture) != 0, loads) << file.name;
+        EXPECT_EQ(texture->refusal().empty(), loads) << file.name << ": " << texture->refusal();
+    }
+}
+
+// Rows of 63 grey or RGB texels are not a multiple of 4 bytes long.
+TEST_F(OpenGLTextureTest, TightlyPackedRowsArriveTexelForTexel)
+{
+    struct Case
+    {
+        const char* name;
+        int channels;
+        GLenum format;
+    };
+    const Case cases[] = {{"grey", 1, GL_RED}, {"RGB", 3, GL_RGB}};
+    const int w = 63, h = 64;
+    for (const Case& c : cases)
+    {
+        std::vector<unsigned char> texels(static_cast<size_t>(w * h * c.channels));
+        for (size_t i = 0; i < texels.size(); ++i)
+            texels[i] = static_cast<unsigned char>(i * 7 + i / 63);
+        std::vector<unsigned char> png;
+        stbi_write_png_to_func(
+            [](void* out, void* data, int size)
+            {
+                unsigned char* bytes = static_cast<unsigned char*>(data);
+                static_cast<std::vector<unsigned char>*>(out)->insert(
+                    static_cast<std::vector<unsigned char>*>(out)->end(), bytes, bytes + size);
+            },
+            &png, w, h, c.channels, texels.data(), w * c.channels);
+        YarrimKeel::BinaryData contents = GLTest::contentsOf(png);
+        IVidlayTexture* texture = gpu->getResourceFactory()->createTexture2D();
+        texture->create(&contents);
+        ASSERT_NE(nameOf(texture), 0u) << c.name;
+
+        std::vector<unsigned char> found(texels.size());
+        glBindTexture(GL_TEXTURE_2D, nameOf(texture));
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glGetTexImage(GL_TEXTURE_2D, 0, c.format, GL_UNSIGNED_BYTE, found.data());
+        EXPECT_EQ(found, texels) << c.name;
     }
 }
 
