@@ -6,6 +6,7 @@
 #include "vidlay/OpenGL/DecodedImage.h"
 #include "vidlay/OpenGL/ImageFileCheck.h"
 #include "vidlay/OpenGL/OpenGLErrorCheck.h"
+#include "vidlay/OpenGL/OpenGLTextureCache.h"
 
 namespace YarrimVidlay
 {
@@ -51,7 +52,11 @@ unsigned long largestTextureSide()
 }
 }
 
-OpenGLTexture::OpenGLTexture() {}
+OpenGLTexture::OpenGLTexture()
+    : cache(nullptr)
+    , sharing(false)
+{
+}
 
 OpenGLTexture::~OpenGLTexture() {}
 
@@ -62,6 +67,15 @@ void* OpenGLTexture::get()
 
 void OpenGLTexture::release()
 {
+    if (cache && cache->holds(name))
+    {
+        // A second release must not take another user's share.
+        if (!sharing)
+            return;
+        sharing = false;
+        if (!cache->letGo(name))
+            return;
+    }
     glDeleteTextures(1, &name);
     CHECK_GL_ERROR();
 }
@@ -71,13 +85,29 @@ std::string OpenGLTexture::refusal()
     return why;
 }
 
+void OpenGLTexture::setCache(OpenGLTextureCache* cache)
+{
+    this->cache = cache;
+}
+
 void OpenGLTexture::load(YarrimKeel::IBinaryData* data)
 {
     const unsigned char* contents = data ? reinterpret_cast<const unsigned char*>(data->getContentAsChar()) : nullptr;
     unsigned long size = data ? data->getContentSize() : 0;
+    unsigned int shared = cache && contents ? cache->share(contents, size) : 0;
+    if (shared)
+    {
+        why.clear();
+        name = shared;
+        sharing = true;
+        return;
+    }
     why = imageRefusal(contents, size, largestTextureSide());
     name = why.empty() ? upload(contents, size) : 0;
     CHECK_GL_ERROR();
+    sharing = cache && name;
+    if (sharing)
+        cache->keep(name, contents, size);
 }
 
 unsigned int OpenGLTexture::upload(const unsigned char* contents, unsigned long size)

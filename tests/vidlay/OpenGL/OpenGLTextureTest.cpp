@@ -1,5 +1,6 @@
 #include "vidlay/OpenGL/OpenGLTexture2D.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -150,6 +151,61 @@ TEST_F(OpenGLTextureTest, TightlyPackedRowsArriveTexelForTexel)
         glGetTexImage(GL_TEXTURE_2D, 0, c.format, GL_UNSIGNED_BYTE, found.data());
         EXPECT_EQ(found, texels) << c.name;
     }
+}
+
+// A thousand models naming one file hold one GL texture, uploaded once.
+TEST_F(OpenGLTextureTest, TexturesOfIdenticalContentsShareOneGLTexture)
+{
+    std::vector<unsigned char> file = GLTest::makeDDS(2, 2, GLTest::red);
+    std::vector<unsigned char> sameBytes = file;
+    std::vector<unsigned char> other = GLTest::makeDDS(2, 2, GLTest::green);
+    YarrimKeel::BinaryData contents = GLTest::contentsOf(file);
+    YarrimKeel::BinaryData copy = GLTest::contentsOf(sameBytes);
+    YarrimKeel::BinaryData otherContents = GLTest::contentsOf(other);
+
+    std::vector<std::function<IVidlayTexture*()>> creates = kinds();
+    std::vector<GLuint> names;
+    for (int i = 0; i < 1000; ++i)
+    {
+        IVidlayTexture* texture = creates[static_cast<size_t>(i) % creates.size()]();
+        texture->create(i % 2 ? &contents : &copy);
+        names.push_back(nameOf(texture));
+    }
+    EXPECT_NE(names[0], 0u);
+    EXPECT_EQ(std::count(names.begin(), names.end(), names[0]), 1000);
+
+    IVidlayTexture* different = creates[0]();
+    different->create(&otherContents);
+    EXPECT_NE(nameOf(different), names[0]);
+    EXPECT_EQ(texels(nameOf(different), 4), std::vector<GLTest::Colour>(4, GLTest::green));
+}
+
+TEST_F(OpenGLTextureTest, ASharedTextureLivesUntilItsLastUserReleasesIt)
+{
+    std::vector<unsigned char> file = GLTest::makeDDS(2, 2, GLTest::blue);
+    YarrimKeel::BinaryData contents = GLTest::contentsOf(file);
+    IVidlayResourceFactory* factory = gpu->getResourceFactory();
+    IVidlayTexture* first = factory->createTexture2D();
+    IVidlayTexture* second = factory->createTextureCube();
+    first->create(&contents);
+    second->create(&contents);
+    GLuint name = nameOf(first);
+    ASSERT_EQ(nameOf(second), name);
+
+    first->release();
+    first->release();   // a second release takes nothing from the other user
+    EXPECT_EQ(nameOf(first), name);
+    EXPECT_EQ(glIsTexture(name), GL_TRUE);
+    EXPECT_EQ(texels(nameOf(second), 4), std::vector<GLTest::Colour>(4, GLTest::blue));
+
+    second->release();
+    EXPECT_EQ(glIsTexture(name), GL_FALSE);
+
+    // Released contents are made anew.
+    IVidlayTexture* third = factory->createTexture2D();
+    third->create(&contents);
+    EXPECT_EQ(glIsTexture(nameOf(third)), GL_TRUE);
+    EXPECT_EQ(texels(nameOf(third), 4), std::vector<GLTest::Colour>(4, GLTest::blue));
 }
 
 TEST_F(OpenGLTextureTest, ReleaseDeletesTheTextureAndKeepsTheName)
