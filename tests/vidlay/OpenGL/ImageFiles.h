@@ -28,8 +28,11 @@ const std::uint32_t caps2Cube = 0x200 | 0xFC00;   // cube map with all six faces
 // caller sets the pixel format.
 inline std::vector<unsigned char> ddsOf(std::uint32_t width, std::uint32_t height, size_t dataBytes)
 {
-    std::vector<unsigned char> file = makeDDS(width, height, std::vector<Colour>());
+    std::vector<unsigned char> file = makeDDS(1, 1, black);
     file.resize(ddsHeaderBytes + dataBytes, 0);
+    setUInt32(file, 12, height);
+    setUInt32(file, 16, width);
+    setUInt32(file, 20, width * 4);   // pitch
     return file;
 }
 
