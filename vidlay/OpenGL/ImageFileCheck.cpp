@@ -132,26 +132,23 @@ struct DDSHeader
     std::uint32_t bitCount, caps, caps2, headerSize;
 };
 
-int directFamily(const DDSHeader& header)
+// Every level the header names, as both loaders count them: the direct
+// loader copies them all and refuses a file that holds fewer bytes, which
+// stb_image then has.
+std::uint64_t namedLevelBytes(const DDSHeader& header, int family)
 {
-    return header.isCompressed() ? header.stbFamily() : 0;
+    std::uint64_t bytes = header.firstLevelBytes(family);
+    for (std::uint64_t level = 1; level <= header.extraLevels(); ++level)
+        bytes += header.claimedLevelBytes(level, family);
+    return bytes;
 }
 
-std::string directRefusal(const DDSHeader& header, std::uint64_t held)
+std::uint64_t directUploadBytes(const DDSHeader& header, int family)
 {
-    int family = directFamily(header);
-    std::uint64_t claimed = header.firstLevelBytes(family), uploaded = claimed;
+    std::uint64_t bytes = header.firstLevelBytes(family);
     for (std::uint64_t level = 1; level <= header.extraLevels(); ++level)
-    {
-        claimed += header.claimedLevelBytes(level, family);
-        uploaded += header.uploadedLevelBytes(level, family);
-    }
-    if (claimed > held)
-        return shortRefusal(claimed, held);
-    if (uploaded > claimed)
-        return "its mipmap levels take " + std::to_string(uploaded) + " bytes where the loader copies " +
-               std::to_string(claimed);
-    return "";
+        bytes += header.uploadedLevelBytes(level, family);
+    return bytes;
 }
 
 std::string stbRefusal(const DDSHeader& header, std::uint64_t held, unsigned long largestSide)
@@ -163,11 +160,8 @@ std::string stbRefusal(const DDSHeader& header, std::uint64_t held, unsigned lon
     std::string tooLarge = sizeRefusal(header.width, header.height * faces, 4, largestSide);
     if (!tooLarge.empty())
         return tooLarge;
-    std::uint64_t face = header.firstLevelBytes(family);
-    for (std::uint64_t level = 1; level <= header.extraLevels(); ++level)
-        face += header.claimedLevelBytes(level, family);
     // The last face's further levels are skipped, not read.
-    std::uint64_t read = (faces - 1) * face + header.firstLevelBytes(family);
+    std::uint64_t read = (faces - 1) * namedLevelBytes(header, family) + header.firstLevelBytes(family);
     return read > held ? shortRefusal(read, held) : "";
 }
 
@@ -193,8 +187,15 @@ std::string ddsRefusal(const unsigned char* contents, unsigned long size, unsign
                std::to_string(levels);
 
     std::uint64_t held = size - ddsHeaderSize;
-    if (header.isDirectFormat() && !header.isCube())
-        return directRefusal(header, held);
+    int family = header.isCompressed() ? header.stbFamily() : 0;
+    if (header.isDirectFormat() && !header.isCube() && namedLevelBytes(header, family) <= held)
+    {
+        std::uint64_t copied = namedLevelBytes(header, family), uploaded = directUploadBytes(header, family);
+        if (uploaded > copied)
+            return "its mipmap levels take " + std::to_string(uploaded) + " bytes where the loader copies " +
+                   std::to_string(copied);
+        return "";
+    }
     return stbRefusal(header, held, largestSide);
 }
 }

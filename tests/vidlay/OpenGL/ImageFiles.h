@@ -133,7 +133,10 @@ inline std::vector<ImageFile> imageFiles()
         {"24-bit DDS of a row of 5 texels", uncompressed(24, false, 5, 3, 45), true},
         {"24-bit DDS of a row of 5 texels one byte short", uncompressed(24, false, 5, 3, 44), false},
         {"DDS with all 3 mipmaps", withLevels(uncompressed(32, true, 4, 2, (8 + 2 + 1) * 4), 3), true},
-        {"DDS missing its last mipmap", withLevels(uncompressed(32, true, 4, 2, (8 + 2) * 4), 3), false},
+        // The direct loader refuses a file short of its mipmaps; stb_image
+        // then reads the first level alone.
+        {"DDS missing its last mipmap", withLevels(uncompressed(32, true, 4, 2, (8 + 2) * 4), 3), true},
+        {"DDS with mipmaps short of its first level", withLevels(uncompressed(32, true, 4, 2, 8 * 4 - 1), 3), false},
         // Without the mipmap caps the loader reads the first level alone.
         {"DDS naming mipmaps without the caps",
          []
@@ -151,23 +154,24 @@ inline std::vector<ImageFile> imageFiles()
         {"DXT5 of 8x4 texels", compressed("DXT5", 8, 4, 32), true},
         {"DXT5 of 8x4 texels one block short", compressed("DXT5", 8, 4, 16), false},
         {"DXT1 16x16 with all 5 mipmaps", withLevels(compressed("DXT1", 16, 16, 128 + 32 + 8 + 8 + 8), 5), true},
-        {"DXT1 16x16 one byte short of its mipmaps", withLevels(compressed("DXT1", 16, 16, 183), 5), false},
+        {"DXT1 16x16 one byte short of its mipmaps, read by its first level",
+         withLevels(compressed("DXT1", 16, 16, 183), 5), true},
         // The loader copies 8 bytes for the second level of a 12-texel
         // side and uploads 32 from that copy, however long the file.
         {"DXT1 12x12 whose mipmap the loader copies short", withLevels(compressed("DXT1", 12, 12, 4096), 2), false},
-        // SOIL's own stb_image decodes what its direct loader refuses
-        // (cube maps too), though SOIL then makes no texture of it here.
-        {"DXT2 of one block", compressed("DXT2", 4, 4, 16), true, false},
+        // SOIL's own stb_image decodes what its direct loader refuses,
+        // cube maps too.
+        {"DXT2 of one block", compressed("DXT2", 4, 4, 16), true},
         {"DXT2 short of its block", compressed("DXT2", 4, 4, 8), false},
         {"DDS of an unknown compression", compressed("ATI9", 4, 4, 4096), false},
-        {"32-bit cube DDS with six faces", asCube(uncompressed(32, true, 2, 2, 6 * 16)), true, false},
+        {"32-bit cube DDS with six faces", asCube(uncompressed(32, true, 2, 2, 6 * 16)), true},
         {"32-bit cube DDS with one face", asCube(uncompressed(32, true, 2, 2, 16)), false},
-        {"DXT1 cube DDS with six faces", asCube(compressed("DXT1", 4, 4, 6 * 8)), true, false},
+        {"DXT1 cube DDS with six faces", asCube(compressed("DXT1", 4, 4, 6 * 8)), true},
         {"DXT1 cube DDS one byte short", asCube(compressed("DXT1", 4, 4, 6 * 8 - 1)), false},
-        {"DXT1 cube DDS with mipmaps", asCube(withLevels(compressed("DXT1", 8, 8, 6 * (32 + 8)), 2)), true, false},
+        {"DXT1 cube DDS with mipmaps", asCube(withLevels(compressed("DXT1", 8, 8, 6 * (32 + 8)), 2)), true},
         {"DXT1 cube DDS short of a face's mipmap", asCube(withLevels(compressed("DXT1", 8, 8, 5 * 40 + 31), 2)), false},
         // Faces of unequal sides are one image to stb_image.
-        {"DXT1 cube DDS of unequal sides, one face", asCube(compressed("DXT1", 8, 4, 16)), true, false},
+        {"DXT1 cube DDS of unequal sides, one face", asCube(compressed("DXT1", 8, 4, 16)), true},
         {"PNG", png, true},
         {"truncated PNG", std::vector<unsigned char>(png.begin(), png.begin() + 50), true, false},
         {"PNG header of 16,000 x 16,000 texels", pngHeader(16000, 16000), false},

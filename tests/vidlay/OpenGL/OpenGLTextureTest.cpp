@@ -11,8 +11,6 @@
 #include "vidlay/OpenGL/ImageFiles.h"
 #include "vidlay/OpenGL/TestImages.h"
 
-#include <stb/stb_image_write.h>
-
 namespace
 {
 using namespace YarrimVidlay;
@@ -115,32 +113,28 @@ TEST_F(OpenGLTextureTest, LoadsEverySoundFileWithinItsBytesAndRefusesTheRest)
     }
 }
 
-// Rows of 63 grey or RGB texels are not a multiple of 4 bytes long.
+// Rows of 63 grey or RGB texels are not a multiple of 4 bytes long. The
+// file is an uncompressed TGA, stored from its top row.
 TEST_F(OpenGLTextureTest, TightlyPackedRowsArriveTexelForTexel)
 {
     struct Case
     {
         const char* name;
+        unsigned char tgaType;
         int channels;
         GLenum format;
     };
-    const Case cases[] = {{"grey", 1, GL_RED}, {"RGB", 3, GL_RGB}};
+    const Case cases[] = {{"grey", 3, 1, GL_RED}, {"RGB", 2, 3, GL_BGR}};
     const int w = 63, h = 64;
     for (const Case& c : cases)
     {
         std::vector<unsigned char> texels(static_cast<size_t>(w * h * c.channels));
         for (size_t i = 0; i < texels.size(); ++i)
             texels[i] = static_cast<unsigned char>(i * 7 + i / 63);
-        std::vector<unsigned char> png;
-        stbi_write_png_to_func(
-            [](void* out, void* data, int size)
-            {
-                unsigned char* bytes = static_cast<unsigned char*>(data);
-                static_cast<std::vector<unsigned char>*>(out)->insert(
-                    static_cast<std::vector<unsigned char>*>(out)->end(), bytes, bytes + size);
-            },
-            &png, w, h, c.channels, texels.data(), w * c.channels);
-        YarrimKeel::BinaryData contents = GLTest::contentsOf(png);
+        std::vector<unsigned char> tga = {
+            0, 0, c.tgaType, 0, 0, 0, 0, 0, 0, 0, 0, 0, w, 0, h, 0, static_cast<unsigned char>(8 * c.channels), 0x20};
+        tga.insert(tga.end(), texels.begin(), texels.end());
+        YarrimKeel::BinaryData contents = GLTest::contentsOf(tga);
         IVidlayTexture* texture = gpu->getResourceFactory()->createTexture2D();
         texture->create(&contents);
         ASSERT_NE(nameOf(texture), 0u) << c.name;
@@ -149,7 +143,7 @@ TEST_F(OpenGLTextureTest, TightlyPackedRowsArriveTexelForTexel)
         glBindTexture(GL_TEXTURE_2D, nameOf(texture));
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glGetTexImage(GL_TEXTURE_2D, 0, c.format, GL_UNSIGNED_BYTE, found.data());
-        EXPECT_EQ(found, texels) << c.name;
+        EXPECT_TRUE(found == texels) << c.name;
     }
 }
 
