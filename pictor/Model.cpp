@@ -1,5 +1,7 @@
 #include "pictor/Model.h"
 
+#include <iostream>
+
 #include "diskward/FileHandler.h"
 #include "foundation/keel/IBinaryData.h"
 #include "vidlay/VidlayEffectParameter.h"
@@ -183,7 +185,11 @@ bool Model::loadTexture(std::string path, IVidlayTexture* texture)
         return false;
     texture->create(data);
     delete data;
-    return true;
+    std::string refusal = texture->refusal();
+    if (refusal.empty())
+        return true;
+    std::cout << "Model: texture file " << path << " not used: " << refusal << std::endl;
+    return false;
 }
 
 IVidlayTexture* Model::loadPlaceholder(IVidlayGPU* gpu, std::string path)

@@ -60,9 +60,11 @@ private:
 
     YarrimVidlay::VidlayMATRIX* getWorldMatrix() override;
 
+    // False when the file cannot be loaded or the texture refuses it; a
+    // refusal is told in one line.
     static bool loadTexture(std::string path, YarrimVidlay::IVidlayTexture* texture);
     static YarrimVidlay::IVidlayTexture* loadPlaceholder(YarrimVidlay::IVidlayGPU* gpu, std::string path);
-    // The companion map's own file when there is one, else the placeholder
+    // The companion map's own file when there is one that loads, else the placeholder
     // when there is one, else the own texture unmade.
     static YarrimVidlay::IVidlayTexture* companionTexture(std::string path, YarrimVidlay::IVidlayTexture* own,
                                                           YarrimVidlay::IVidlayTexture* placeholder);

@@ -48,6 +48,8 @@ public:
         ++creations;
         contents.assign(data->getContentAsChar(), data->getContentSize());
     }
+    // A file that reads "undecodable" is refused as a damaged one would be.
+    std::string refusal() override { return contents == "undecodable" ? "it cannot be decoded" : ""; }
     IVidlayTexture* getTextureHandle() override { return &renderTexture; }
 
     std::string kind;

@@ -132,6 +132,46 @@ TEST_F(ModelOnGPU, CompanionMapsComeFromTheirFilesOrThePlaceholders)
     }
 }
 
+// A file that exists but that the back-end cannot decode is told in one
+// line and stands in for by its placeholder, as a missing one does.
+TEST_F(ModelOnGPU, ARefusedTextureFileGivesThePlaceholderAndOneLine)
+{
+    struct Case
+    {
+        const char* refused;
+        std::string colour, relief, rrae;
+    };
+    const Case cases[] = {
+        {"textures/stone.dds", "placeholder colour", "stone_rel", "stone_rrae"},
+        {"textures/stone_rel.dds", "stone", "placeholder relief", "stone_rrae"},
+        {"textures/stone_rrae.dds", "stone", "stone_rel", "placeholder rrae"},
+    };
+    for (const Case& c : cases)
+    {
+        WorkingFolder caseFolder;
+        Fake::GPU caseGPU;
+        Renderable::setGPU(&caseGPU);
+        writePlaceholders(caseFolder);
+        for (const char* file : {"textures/stone.dds", "textures/stone_rel.dds", "textures/stone_rrae.dds"})
+            caseFolder.write(file, file == std::string(c.refused) ? "undecodable"
+                                                                  : std::filesystem::path(file).stem().string());
+        Model::createDummyTextures(&caseGPU);
+        Model* model = quad();
+        testing::internal::CaptureStdout();
+        model->create();
+        std::string printed = testing::internal::GetCapturedStdout();
+
+        std::vector<VidlayEffectParameter> parameters = parametersOf(model);
+        const std::string* expected[] = {&c.colour, &c.relief, &c.rrae};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(*expected[i], textureOf(caseGPU, parameters[i])->contents) << c.refused << ", map " << i;
+        std::string line = std::string("Model: texture file ") + c.refused + " not used: it cannot be decoded\n";
+        EXPECT_NE(printed.find(line), std::string::npos) << printed;
+        EXPECT_EQ(printed.find("not used"), printed.rfind("not used")) << printed;
+        delete model;
+    }
+}
+
 TEST_F(ModelOnGPU, TexturesAreOfTheMaterialsKindWhileThePlaceholdersStay2D)
 {
     writePlaceholders(folder);

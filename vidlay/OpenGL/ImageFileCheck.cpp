@@ -1,159 +1,222 @@
 #include "vidlay/OpenGL/ImageFileCheck.h"
 
-#include <stb/stb_image.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+
+#include "vidlay/OpenGL/DecodedImage.h"
 
 namespace YarrimVidlay
 {
 namespace
 {
+// Far above any texture of a world, far below what exhausts the machine.
+const std::uint64_t texelByteBudget = std::uint64_t(256) << 20;
+
 const unsigned long ddsHeaderSize = 128;   // "DDS " and the 124-byte header
 
-const std::uint32_t ddpfFourCC = 0x4;
-const std::uint32_t ddsCaps2Cubemap = 0x200;
-const std::uint32_t ddsCaps2Volume = 0x200000;
+const std::uint32_t headerNeeds = 0x1 | 0x2 | 0x4 | 0x1000;   // caps, height, width, pixel format
+const std::uint32_t alphaPixels = 0x1;
+const std::uint32_t fourCCFormat = 0x4;
+const std::uint32_t rgbFormat = 0x40;
+const std::uint32_t capsTexture = 0x1000;
+const std::uint32_t capsMipmap = 0x400000;
+const std::uint32_t caps2Cubemap = 0x200;
 
 std::uint32_t readUInt32(const unsigned char* at)
 {
     return std::uint32_t(at[0]) | std::uint32_t(at[1]) << 8 | std::uint32_t(at[2]) << 16 | std::uint32_t(at[3]) << 24;
 }
 
-bool isDDS(const unsigned char* contents, unsigned long size)
+std::uint64_t blocks(std::uint64_t texels)
 {
-    return size >= 4 && std::memcmp(contents, "DDS ", 4) == 0;
+    return (texels + 3) / 4;
 }
 
-// Bytes of one block and the pixels a block spans per side; false for
-// a pixel format SOIL cannot load, whose size cannot be told.
-bool blockLayout(const unsigned char* header, std::uint64_t& blockBytes, std::uint32_t& blockSide)
+std::uint64_t atLeast1(std::uint64_t value)
 {
-    std::uint32_t formatFlags = readUInt32(header + 80);
-    if (formatFlags & ddpfFourCC)
+    return std::max<std::uint64_t>(value, 1);
+}
+
+std::string sizeRefusal(std::uint64_t width, std::uint64_t height, std::uint64_t channels, unsigned long largestSide)
+{
+    if (width == 0 || height == 0)
+        return "it has no texels";
+    if (width > largestSide || height > largestSide)
+        return std::to_string(width) + " x " + std::to_string(height) + " texels exceed the largest texture, " +
+               std::to_string(largestSide) + " x " + std::to_string(largestSide);
+    if (width * height * channels > texelByteBudget)
+        return "its " + std::to_string(width) + " x " + std::to_string(height) + " texels take more than " +
+               std::to_string(texelByteBudget >> 20) + " MiB";
+    return "";
+}
+
+std::string shortRefusal(std::uint64_t read, std::uint64_t held)
+{
+    return "it holds " + std::to_string(held) + " bytes of texels where the loader reads " + std::to_string(read);
+}
+
+// SOIL takes a DDS first with its direct loader, which uploads the file's
+// levels as they are; what that loader refuses goes to SOIL's own
+// stb_image, which decodes DXT1 to DXT5 and cube maps (stacking the six
+// faces into one tall image) and reads without any bound. Both count
+// bytes their own way, which the sums below repeat exactly.
+struct DDSHeader
+{
+    explicit DDSHeader(const unsigned char* file)
+        : flags(readUInt32(file + 8))
+        , height(readUInt32(file + 12))
+        , width(readUInt32(file + 16))
+        , mipmapCount(readUInt32(file + 28))
+        , formatSize(readUInt32(file + 76))
+        , formatFlags(readUInt32(file + 80))
+        , fourCC(file + 84)
+        , bitCount(readUInt32(file + 88))
+        , caps(readUInt32(file + 108))
+        , caps2(readUInt32(file + 112))
+        , headerSize(readUInt32(file + 4))
     {
-        blockSide = 4;
-        const unsigned char* fourCC = header + 84;
-        if (std::memcmp(fourCC, "DXT1", 4) == 0)
-            blockBytes = 8;
-        else if (std::memcmp(fourCC, "DXT3", 4) == 0 || std::memcmp(fourCC, "DXT5", 4) == 0)
-            blockBytes = 16;
-        else
-            return false;
-        return true;
     }
-    std::uint32_t bitCount = readUInt32(header + 88);
-    if (bitCount != 24 && bitCount != 32)
-        return false;
-    blockSide = 1;
-    blockBytes = bitCount / 8;
-    return true;
-}
 
-// Takes the bytes of a width x height x depth level from what is left;
-// false when the file does not hold them. Divides rather than multiplies
-// so that no header value can overflow the sum.
-bool takeLevel(std::uint64_t& left, std::uint64_t blocksWide, std::uint64_t blocksHigh, std::uint64_t depth,
-               std::uint64_t blockBytes)
-{
-    std::uint64_t rowBytes = blocksWide * blockBytes;
-    if (blocksHigh > left / rowBytes)
-        return false;
-    std::uint64_t sliceBytes = blocksHigh * rowBytes;
-    if (depth > left / sliceBytes)
-        return false;
-    left -= depth * sliceBytes;
-    return true;
-}
-
-bool holdsClaimedDDSData(const unsigned char* contents, unsigned long size)
-{
-    if (size < ddsHeaderSize)
-        return false;
-    std::uint64_t height = readUInt32(contents + 12);
-    std::uint64_t width = readUInt32(contents + 16);
-    std::uint32_t caps2 = readUInt32(contents + 112);
-    std::uint64_t depth = (caps2 & ddsCaps2Volume) ? std::max<std::uint32_t>(readUInt32(contents + 24), 1) : 1;
-    std::uint32_t levels = std::max<std::uint32_t>(readUInt32(contents + 28), 1);
-    std::uint64_t faces = (caps2 & ddsCaps2Cubemap) ? 6 : 1;
-    std::uint64_t blockBytes = 0;
-    std::uint32_t blockSide = 1;
-    if (width == 0 || height == 0 || !blockLayout(contents, blockBytes, blockSide))
-        return false;
-
-    // Every level is counted that the header names, down to 1x1 and
-    // beyond, so a header claiming more than the file holds is refused.
-    std::uint64_t left = size - ddsHeaderSize;
-    for (std::uint64_t face = 0; face < faces; ++face)
+    // The checks both loaders make before they read texels.
+    bool isReadable() const
     {
-        std::uint64_t w = width, h = height, d = depth;
-        for (std::uint32_t level = 0; level < levels; ++level)
-        {
-            if (!takeLevel(left, (w + blockSide - 1) / blockSide, (h + blockSide - 1) / blockSide, d, blockBytes))
-                return false;
-            w = std::max<std::uint64_t>(w / 2, 1);
-            h = std::max<std::uint64_t>(h / 2, 1);
-            d = std::max<std::uint64_t>(d / 2, 1);
-        }
+        return headerSize == 124 && (flags & headerNeeds) == headerNeeds && formatSize == 32 &&
+               (formatFlags & (fourCCFormat | rgbFormat)) != 0 && (caps & capsTexture) != 0;
     }
-    return true;
-}
+    bool isCompressed() const { return (formatFlags & fourCCFormat) != 0; }
+    bool isCube() const { return (caps2 & caps2Cubemap) != 0; }
+    // Levels after the first, read only when the caps say there are any.
+    std::uint64_t extraLevels() const { return (caps & capsMipmap) && mipmapCount > 1 ? mipmapCount - 1 : 0; }
+    // The direct loader uploads DXT1, DXT3 and DXT5 only.
+    bool isDirectFormat() const
+    {
+        return !isCompressed() || std::memcmp(fourCC, "DXT1", 4) == 0 || std::memcmp(fourCC, "DXT3", 4) == 0 ||
+               std::memcmp(fourCC, "DXT5", 4) == 0;
+    }
+    // stb_image looks at the FourCC's last character alone: DXT1 to DXT5.
+    int stbFamily() const { return fourCC[3] - '0'; }
 
-struct MemoryReader
-{
-    const unsigned char* begin;
-    const unsigned char* at;
-    const unsigned char* end;
+    // Bytes per texel (uncompressed) or per 4 x 4 block (compressed).
+    std::uint64_t unitBytes(int family) const
+    {
+        if (isCompressed())
+            return family == 1 ? 8 : 16;
+        return (formatFlags & alphaPixels) ? 4 : 3;
+    }
+    std::uint64_t firstLevelBytes(int family) const
+    {
+        if (isCompressed())
+            return blocks(width) * blocks(height) * unitBytes(family);
+        return width * height * unitBytes(family);
+    }
+    // Both loaders size the further levels by halving the texel count
+    // (compressed: the block count) and keeping at least one.
+    std::uint64_t claimedLevelBytes(std::uint64_t level, int family) const
+    {
+        std::uint64_t shift = level + (isCompressed() ? 2 : 0);
+        return atLeast1(width >> shift) * atLeast1(height >> shift) * unitBytes(family);
+    }
+    // What the direct loader then uploads for a level: compressed levels
+    // round their blocks up, which can be more than it copied.
+    std::uint64_t uploadedLevelBytes(std::uint64_t level, int family) const
+    {
+        std::uint64_t w = atLeast1(width >> level), h = atLeast1(height >> level);
+        if (isCompressed())
+            return blocks(w) * blocks(h) * unitBytes(family);
+        return w * h * unitBytes(family);
+    }
+
+    std::uint32_t flags, height, width, mipmapCount, formatSize, formatFlags;
+    const unsigned char* fourCC;
+    std::uint32_t bitCount, caps, caps2, headerSize;
 };
 
-int readBytes(void* user, char* data, int wanted)
+// Every level the header names, as both loaders count them: the direct
+// loader copies them all and refuses a file that holds fewer bytes, which
+// stb_image then has.
+std::uint64_t namedLevelBytes(const DDSHeader& header, int family)
 {
-    MemoryReader* reader = static_cast<MemoryReader*>(user);
-    int count = static_cast<int>(std::min<std::ptrdiff_t>(wanted, reader->end - reader->at));
-    std::memcpy(data, reader->at, static_cast<size_t>(count));
-    reader->at += count;
-    return count;
+    std::uint64_t bytes = header.firstLevelBytes(family);
+    for (std::uint64_t level = 1; level <= header.extraLevels(); ++level)
+        bytes += header.claimedLevelBytes(level, family);
+    return bytes;
 }
 
-// A negative n steps back; stb_image does that to unget bytes.
-void skipBytes(void* user, int n)
+std::uint64_t directUploadBytes(const DDSHeader& header, int family)
 {
-    MemoryReader* reader = static_cast<MemoryReader*>(user);
-    std::ptrdiff_t target = (reader->at - reader->begin) + n;
-    target = std::max<std::ptrdiff_t>(0, std::min<std::ptrdiff_t>(target, reader->end - reader->begin));
-    reader->at = reader->begin + target;
+    std::uint64_t bytes = header.firstLevelBytes(family);
+    for (std::uint64_t level = 1; level <= header.extraLevels(); ++level)
+        bytes += header.uploadedLevelBytes(level, family);
+    return bytes;
 }
 
-int atEnd(void* user)
+std::string stbRefusal(const DDSHeader& header, std::uint64_t held, unsigned long largestSide)
 {
-    MemoryReader* reader = static_cast<MemoryReader*>(user);
-    return reader->at >= reader->end;
+    int family = header.isCompressed() ? header.stbFamily() : 0;
+    if (header.isCompressed() && (family < 1 || family > 5))
+        return "its compression is not one the loader reads";
+    std::uint64_t faces = header.isCube() && header.width == header.height ? 6 : 1;
+    std::string tooLarge = sizeRefusal(header.width, header.height * faces, 4, largestSide);
+    if (!tooLarge.empty())
+        return tooLarge;
+    // The last face's further levels are skipped, not read.
+    std::uint64_t read = (faces - 1) * namedLevelBytes(header, family) + header.firstLevelBytes(family);
+    return read > held ? shortRefusal(read, held) : "";
 }
 
-// SOIL exports an old stb_image under the same names as the current
-// one, so the plain calls may bind to SOIL's copy. The callback entry
-// exists only in the current library.
-bool decodesWithStbImage(const unsigned char* contents, unsigned long size)
+std::string ddsRefusal(const unsigned char* contents, unsigned long size, unsigned long largestSide)
 {
-    MemoryReader reader = {contents, contents, contents + size};
-    stbi_io_callbacks callbacks = {readBytes, skipBytes, atEnd};
-    int width = 0, height = 0, channels = 0;
-    stbi_uc* pixels = stbi_load_from_callbacks(&callbacks, &reader, &width, &height, &channels, 0);
-    if (!pixels)
-        return false;
-    // Either library's stbi_image_free is free().
-    stbi_image_free(pixels);
-    return true;
+    if (size < ddsHeaderSize)
+        return "it is shorter than a DDS header";
+    DDSHeader header(contents);
+    if (!header.isReadable())
+        return "its DDS header is not one the loader reads";
+    if (!header.isCompressed() && header.bitCount != 24 && header.bitCount != 32)
+        return "it has " + std::to_string(header.bitCount) + " bits per texel, the loader reads 24 or 32";
+    std::string tooLarge = sizeRefusal(header.width, header.height, 4, largestSide);
+    if (!tooLarge.empty())
+        return tooLarge;
+    // More levels than halving allows would shift the sizes past their
+    // width in both loaders.
+    std::uint64_t levels = 1, side = std::max(header.width, header.height);
+    while (side >>= 1)
+        ++levels;
+    if (header.extraLevels() + 1 > levels)
+        return "it claims " + std::to_string(header.extraLevels() + 1) + " mipmap levels, its size allows " +
+               std::to_string(levels);
+
+    std::uint64_t held = size - ddsHeaderSize;
+    int family = header.isCompressed() ? header.stbFamily() : 0;
+    if (header.isDirectFormat() && !header.isCube() && namedLevelBytes(header, family) <= held)
+    {
+        std::uint64_t copied = namedLevelBytes(header, family), uploaded = directUploadBytes(header, family);
+        if (uploaded > copied)
+            return "its mipmap levels take " + std::to_string(uploaded) + " bytes where the loader copies " +
+                   std::to_string(copied);
+        return "";
+    }
+    return stbRefusal(header, held, largestSide);
 }
 }
 
-bool isSafeImageFile(const unsigned char* contents, unsigned long size)
+bool isDDS(const unsigned char* contents, unsigned long size)
 {
-    if (!contents || size == 0 || size > 0x7FFFFFFFul)
-        return false;
+    return contents && size >= 4 && std::memcmp(contents, "DDS ", 4) == 0;
+}
+
+std::string imageRefusal(const unsigned char* contents, unsigned long size, unsigned long largestSide)
+{
+    if (!contents || size == 0)
+        return "it is empty";
+    if (size > 0x7FFFFFFFul)
+        return "it is larger than 2 GiB";
     if (isDDS(contents, size))
-        return holdsClaimedDDSData(contents, size);
-    return decodesWithStbImage(contents, size);
+        return ddsRefusal(contents, size, largestSide);
+    int width = 0, height = 0, channels = 0;
+    if (!DecodedImage::readSize(contents, size, width, height, channels))
+        return "it is not an image the loader reads";
+    return sizeRefusal(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height),
+                       static_cast<std::uint64_t>(channels), largestSide);
 }
 }

@@ -1,9 +1,16 @@
 #pragma once
 
+#include <string>
+
 namespace YarrimVidlay
 {
-// Whether image file contents are safe to hand to SOIL, whose decoders
-// read past the end of some damaged files: a DDS must hold every byte its
-// header claims, any other image must decode with a current stb_image.
-bool isSafeImageFile(const unsigned char* contents, unsigned long size);
+bool isDDS(const unsigned char* contents, unsigned long size);
+
+// Why image file contents must not go to SOIL, whose loaders read past
+// the end of some damaged files and allocate whatever a header claims;
+// empty when they may. A DDS must hold every byte SOIL reads from it,
+// any other image must have a header that a current stb_image reads.
+// Either is refused when larger than largestSide texels a side, or
+// when its texels would not fit the texel budget.
+std::string imageRefusal(const unsigned char* contents, unsigned long size, unsigned long largestSide);
 }

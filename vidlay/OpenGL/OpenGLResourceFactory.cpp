@@ -59,19 +59,28 @@ IVidlayRendertarget* OpenGLResourceFactory::createRendertarget()
     return take(rendertargets);
 }
 
+template <class Texture>
+Texture* OpenGLResourceFactory::takeTexture(YarrimCollections::Container<Texture>* pool)
+{
+    Texture* texture = take(pool);
+    if (texture)
+        texture->setCache(&textureCache);
+    return texture;
+}
+
 IVidlayTexture* OpenGLResourceFactory::createTexture2D()
 {
-    return take(textures2D);
+    return takeTexture(textures2D);
 }
 
 IVidlayTexture* OpenGLResourceFactory::createTexture3D()
 {
-    return take(textures3D);
+    return takeTexture(textures3D);
 }
 
 IVidlayTexture* OpenGLResourceFactory::createTextureCube()
 {
-    return take(texturesCube);
+    return takeTexture(texturesCube);
 }
 
 IVidlayEffect* OpenGLResourceFactory::createEffect()

@@ -9,6 +9,7 @@
 #include "vidlay/OpenGL/OpenGLRendertarget.h"
 #include "vidlay/OpenGL/OpenGLTexture2D.h"
 #include "vidlay/OpenGL/OpenGLTexture3D.h"
+#include "vidlay/OpenGL/OpenGLTextureCache.h"
 #include "vidlay/OpenGL/OpenGLTextureCube.h"
 #include "vidlay/OpenGL/OpenGLVertexbuffer.h"
 
@@ -40,6 +41,8 @@ public:
 private:
     template <class Resource>
     Resource* take(YarrimCollections::Container<Resource>* pool);
+    template <class Texture>
+    Texture* takeTexture(YarrimCollections::Container<Texture>* pool);
 
     IVidlayGPU* gpu;
     YarrimCollections::Container<OpenGLRendertarget>* rendertargets;
@@ -50,5 +53,7 @@ private:
     YarrimCollections::Container<OpenGLVertexbuffer>* vertexBuffers;
     YarrimCollections::Container<OpenGLIndexbuffer>* indexBuffers;
     YarrimCollections::Container<OpenGLRenderbuffer>* renderBuffers;
+    // Every texture of this factory shares the GL texture of identical files.
+    OpenGLTextureCache textureCache;
 };
 }

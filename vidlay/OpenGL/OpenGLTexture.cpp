@@ -3,12 +3,60 @@
 #include <GL/glew.h>
 #include <SOIL/SOIL.h>
 
+#include "vidlay/OpenGL/DecodedImage.h"
 #include "vidlay/OpenGL/ImageFileCheck.h"
 #include "vidlay/OpenGL/OpenGLErrorCheck.h"
+#include "vidlay/OpenGL/OpenGLTextureCache.h"
 
 namespace YarrimVidlay
 {
-OpenGLTexture::OpenGLTexture() {}
+namespace
+{
+const unsigned int soilFlags = SOIL_FLAG_DDS_LOAD_DIRECT;
+
+// SOIL uploads rows as tightly packed as the file holds them; with GL's
+// default alignment of 4 a row of 63 grey texels would be read as 64.
+class TightUnpacking
+{
+public:
+    TightUnpacking()
+    {
+        glGetIntegerv(GL_UNPACK_ALIGNMENT, &previous);
+        CHECK_GL_ERROR();
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        CHECK_GL_ERROR();
+    }
+    ~TightUnpacking()
+    {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, previous);
+        CHECK_GL_ERROR();
+    }
+    TightUnpacking(const TightUnpacking&) = delete;
+    TightUnpacking& operator=(const TightUnpacking&) = delete;
+
+private:
+    GLint previous = 4;
+};
+
+bool isJPEG(const unsigned char* contents, unsigned long size)
+{
+    return size >= 2 && contents[0] == 0xFF && contents[1] == 0xD8;
+}
+
+unsigned long largestTextureSide()
+{
+    GLint side = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+    CHECK_GL_ERROR();
+    return side > 0 ? static_cast<unsigned long>(side) : 0;
+}
+}
+
+OpenGLTexture::OpenGLTexture()
+    : cache(nullptr)
+    , sharing(false)
+{
+}
 
 OpenGLTexture::~OpenGLTexture() {}
 
@@ -19,18 +67,71 @@ void* OpenGLTexture::get()
 
 void OpenGLTexture::release()
 {
+    if (cache && cache->holds(name))
+    {
+        // A second release must not take another user's share.
+        if (!sharing)
+            return;
+        sharing = false;
+        if (!cache->letGo(name))
+            return;
+    }
     glDeleteTextures(1, &name);
     CHECK_GL_ERROR();
+}
+
+std::string OpenGLTexture::refusal()
+{
+    return why;
+}
+
+void OpenGLTexture::setCache(OpenGLTextureCache* cache)
+{
+    this->cache = cache;
 }
 
 void OpenGLTexture::load(YarrimKeel::IBinaryData* data)
 {
     const unsigned char* contents = data ? reinterpret_cast<const unsigned char*>(data->getContentAsChar()) : nullptr;
     unsigned long size = data ? data->getContentSize() : 0;
-    name = isSafeImageFile(contents, size)
-               ? SOIL_load_OGL_texture_from_memory(contents, static_cast<int>(size), SOIL_LOAD_AUTO, SOIL_CREATE_NEW_ID,
-                                                   SOIL_FLAG_DDS_LOAD_DIRECT)
-               : 0;
+    unsigned int shared = cache && contents ? cache->share(contents, size) : 0;
+    if (shared)
+    {
+        why.clear();
+        name = shared;
+        sharing = true;
+        return;
+    }
+    why = imageRefusal(contents, size, largestTextureSide());
+    name = why.empty() ? upload(contents, size) : 0;
     CHECK_GL_ERROR();
+    sharing = cache && name;
+    if (sharing)
+        cache->keep(name, contents, size);
+}
+
+unsigned int OpenGLTexture::upload(const unsigned char* contents, unsigned long size)
+{
+    TightUnpacking unpacking;
+    // SOIL's DDS loaders read what the check allowed. Its old JPEG decoder
+    // may draw a file differently from the current one, so it decodes
+    // JPEG itself once the current one has shown the file sound; every
+    // other format is decoded here alone and handed over as texels.
+    DecodedImage image;
+    if (!isDDS(contents, size) && !image.decode(contents, size))
+    {
+        why = "it cannot be decoded";
+        return 0;
+    }
+    unsigned int made = 0;
+    if (isDDS(contents, size) || isJPEG(contents, size))
+        made = SOIL_load_OGL_texture_from_memory(contents, static_cast<int>(size), SOIL_LOAD_AUTO, SOIL_CREATE_NEW_ID,
+                                                 soilFlags);
+    else
+        made = SOIL_create_OGL_texture(image.texels(), image.width(), image.height(), image.channels(),
+                                       SOIL_CREATE_NEW_ID, soilFlags);
+    if (!made)
+        why = "the loader cannot read it";
+    return made;
 }
 }

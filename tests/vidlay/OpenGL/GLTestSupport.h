@@ -1,20 +1,17 @@
 #pragma once
 
-// A real window with an OpenGL GPU on it, pixel read-back, and a writer of
-// small DDS files; for every test that draws through the OpenGL back-end.
+// A real window with an OpenGL GPU on it, pixel read-back, and small DDS
+// files; for every test that draws through the OpenGL back-end.
 
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string>
 #include <vector>
 
 #include "platform/ExpectNotImplemented.h"
+#include "tools/DdsImage.h"
 #include "vidlay/OpenGL/OpenGLGPU.h"
 #include "vidlay/RealWindowTest.h"
 
@@ -77,49 +74,19 @@ GLuint nameOf(Resource* resource)
     return *static_cast<GLuint*>(resource->get());
 }
 
-namespace Detail
-{
-inline void putUInt32(std::vector<unsigned char>& out, std::uint32_t value)
-{
-    for (int shift = 0; shift < 32; shift += 8)
-        out.push_back(static_cast<unsigned char>(value >> shift));
-}
-}
-
-// An uncompressed 32-bit DDS of width x height texels, one level; texels
-// are given row by row from the file's first row.
+// An uncompressed 32-bit DDS of width x height texels, one level, written
+// by the texture generator's writer; texels are given row by row from the
+// file's first row.
 inline std::vector<unsigned char> makeDDS(std::uint32_t width, std::uint32_t height, const std::vector<Colour>& texels)
 {
-    using Detail::putUInt32;
-    std::vector<unsigned char> file = {'D', 'D', 'S', ' '};
-    putUInt32(file, 124);   // header size
-    putUInt32(file, 0x1 | 0x2 | 0x4 | 0x8 | 0x1000);   // caps, height, width, pitch, pixel format
-    putUInt32(file, height);
-    putUInt32(file, width);
-    putUInt32(file, width * 4);   // pitch
-    putUInt32(file, 0);   // depth
-    putUInt32(file, 0);   // mipmap count
-    for (int i = 0; i < 11; ++i)
-        putUInt32(file, 0);
-    putUInt32(file, 32);   // pixel format size
-    putUInt32(file, 0x1 | 0x40);   // alpha pixels, RGB
-    putUInt32(file, 0);   // no FourCC
-    putUInt32(file, 32);   // bits per texel
-    putUInt32(file, 0x00FF0000);   // red mask
-    putUInt32(file, 0x0000FF00);   // green mask
-    putUInt32(file, 0x000000FF);   // blue mask
-    putUInt32(file, 0xFF000000);   // alpha mask
-    putUInt32(file, 0x1000);   // caps: texture
-    for (int i = 0; i < 4; ++i)
-        putUInt32(file, 0);   // caps 2 to 4, reserved
-    for (const Colour& texel : texels)
+    YarrimTools::DdsImage image(width, height);
+    for (size_t i = 0; i < texels.size(); ++i)
     {
-        file.push_back(texel[2]);
-        file.push_back(texel[1]);
-        file.push_back(texel[0]);
-        file.push_back(texel[3]);
+        const Colour& texel = texels[i];
+        image.setPixel(static_cast<unsigned>(i % width), static_cast<unsigned>(i / width),
+                       YarrimTools::Colour{texel[0], texel[1], texel[2], texel[3]});
     }
-    return file;
+    return image.encode();
 }
 
 // A texture of one colour.
@@ -127,33 +94,4 @@ inline std::vector<unsigned char> makeDDS(std::uint32_t width, std::uint32_t hei
 {
     return makeDDS(width, height, std::vector<Colour>(width * height, colour));
 }
-
-inline void writeFile(const std::string& path, const std::vector<unsigned char>& bytes)
-{
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-// A folder of its own for a test's files, removed with everything in it.
-class TempFolder
-{
-public:
-    TempFolder()
-    {
-        char name[] = "/tmp/yarrim-gl-XXXXXX";
-        if (mkdtemp(name))
-            path = name;
-    }
-    ~TempFolder()
-    {
-        if (!path.empty())
-            std::filesystem::remove_all(path);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    std::string file(const std::string& name) const { return path + "/" + name; }
-
-    std::string path;
-};
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "diskward/FileHandler.h"
+#include "tests/TempFolder.h"
 #include "vidlay/IVidlayResourceFactory.h"
 #include "vidlay/OpenGL/GLTestScene.h"
 #include "vidlay/OpenGL/GLTestSupport.h"
@@ -20,9 +21,7 @@ protected:
     void SetUp() override
     {
         GLTest::GPUTest::SetUp();
-        ASSERT_FALSE(folder.path.empty());
-        GLTest::writeFile(folder.file("textured.xml"),
-                          bytesOf(GLTest::effectFile({{GLTest::texturedVertexShader, GLTest::texturedPixelShader}})));
+        folder.write("textured.xml", GLTest::effectFile({{GLTest::texturedVertexShader, GLTest::texturedPixelShader}}));
         effect = gpu->getResourceFactory()->createEffect();
         effect->Name("textured.xml");
         std::unique_ptr<YarrimKeel::IBinaryData> contents = load("textured.xml");
@@ -31,22 +30,17 @@ protected:
         effect->setCameraMatrix(&camera);
     }
 
-    static std::vector<unsigned char> bytesOf(const std::string& text)
-    {
-        return std::vector<unsigned char>(text.begin(), text.end());
-    }
-
     std::unique_ptr<YarrimKeel::IBinaryData> load(const std::string& name)
     {
         YarrimKeel::IBinaryData* data = nullptr;
-        EXPECT_TRUE(YarrimDiskward::FileHandler::getInstance().load(folder.file(name), data)) << name;
+        EXPECT_TRUE(YarrimDiskward::FileHandler::getInstance().load(folder.path(name), data)) << name;
         return std::unique_ptr<YarrimKeel::IBinaryData>(data);
     }
 
     // A texture read from a DDS file written here.
     IVidlayTexture* textureFromFile(const std::string& name, const std::vector<unsigned char>& dds)
     {
-        GLTest::writeFile(folder.file(name), dds);
+        folder.write(name, std::string(dds.begin(), dds.end()));
         IVidlayTexture* texture = gpu->getResourceFactory()->createTexture2D();
         std::unique_ptr<YarrimKeel::IBinaryData> contents = load(name);
         texture->create(contents.get());
@@ -65,7 +59,7 @@ protected:
         return testing::internal::GetCapturedStdout();
     }
 
-    GLTest::TempFolder folder;
+    TempFolder folder;
     IVidlayEffect* effect = nullptr;
     VidlayMATRIX camera;
 };

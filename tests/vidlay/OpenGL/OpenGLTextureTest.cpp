@@ -1,5 +1,6 @@
 #include "vidlay/OpenGL/OpenGLTexture2D.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "vidlay/IVidlayResourceFactory.h"
 #include "vidlay/OpenGL/GLTestScene.h"
 #include "vidlay/OpenGL/GLTestSupport.h"
+#include "vidlay/OpenGL/ImageFiles.h"
 #include "vidlay/OpenGL/TestImages.h"
 
 namespace
@@ -89,6 +91,115 @@ TEST_F(OpenGLTextureTest, FilesThatCannotBeReadGiveName0)
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << file.first;
         EXPECT_EQ(nameOf(texture), 0u) << file.first;
     }
+}
+
+// The loader itself on every file the check judges: in the sanitizer build
+// a byte read past a file, or past SOIL's copy of it, stops the test.
+TEST_F(OpenGLTextureTest, LoadsEverySoundFileWithinItsBytesAndRefusesTheRest)
+{
+    for (const GLTest::ImageFile& file : GLTest::imageFiles())
+    {
+        // Exactly the file's bytes on the heap, so that one more is out of bounds.
+        std::vector<unsigned char> bytes(file.bytes);
+        bytes.shrink_to_fit();
+        YarrimKeel::BinaryData contents = GLTest::contentsOf(bytes);
+        IVidlayTexture* texture = gpu->getResourceFactory()->createTexture2D();
+        testing::internal::CaptureStdout();
+        texture->create(&contents);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << file.name;
+        bool loads = file.sound && file.loads;
+        EXPECT_EQ(nameOf(texture) != 0, loads) << file.name;
+        EXPECT_EQ(texture->refusal().empty(), loads) << file.name << ": " << texture->refusal();
+    }
+}
+
+// Rows of 63 grey or RGB texels are not a multiple of 4 bytes long. The
+// file is an uncompressed TGA, stored from its top row.
+TEST_F(OpenGLTextureTest, TightlyPackedRowsArriveTexelForTexel)
+{
+    struct Case
+    {
+        const char* name;
+        unsigned char tgaType;
+        int channels;
+        GLenum format;
+    };
+    const Case cases[] = {{"grey", 3, 1, GL_RED}, {"RGB", 2, 3, GL_BGR}};
+    const int w = 63, h = 64;
+    for (const Case& c : cases)
+    {
+        std::vector<unsigned char> texels(static_cast<size_t>(w * h * c.channels));
+        for (size_t i = 0; i < texels.size(); ++i)
+            texels[i] = static_cast<unsigned char>(i * 7 + i / 63);
+        std::vector<unsigned char> tga = {
+            0, 0, c.tgaType, 0, 0, 0, 0, 0, 0, 0, 0, 0, w, 0, h, 0, static_cast<unsigned char>(8 * c.channels), 0x20};
+        tga.insert(tga.end(), texels.begin(), texels.end());
+        YarrimKeel::BinaryData contents = GLTest::contentsOf(tga);
+        IVidlayTexture* texture = gpu->getResourceFactory()->createTexture2D();
+        texture->create(&contents);
+        ASSERT_NE(nameOf(texture), 0u) << c.name;
+
+        std::vector<unsigned char> found(texels.size());
+        glBindTexture(GL_TEXTURE_2D, nameOf(texture));
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glGetTexImage(GL_TEXTURE_2D, 0, c.format, GL_UNSIGNED_BYTE, found.data());
+        EXPECT_TRUE(found == texels) << c.name;
+    }
+}
+
+// A thousand models naming one file hold one GL texture, uploaded once.
+TEST_F(OpenGLTextureTest, TexturesOfIdenticalContentsShareOneGLTexture)
+{
+    std::vector<unsigned char> file = GLTest::makeDDS(2, 2, GLTest::red);
+    std::vector<unsigned char> sameBytes = file;
+    std::vector<unsigned char> other = GLTest::makeDDS(2, 2, GLTest::green);
+    YarrimKeel::BinaryData contents = GLTest::contentsOf(file);
+    YarrimKeel::BinaryData copy = GLTest::contentsOf(sameBytes);
+    YarrimKeel::BinaryData otherContents = GLTest::contentsOf(other);
+
+    std::vector<std::function<IVidlayTexture*()>> creates = kinds();
+    std::vector<GLuint> names;
+    for (int i = 0; i < 1000; ++i)
+    {
+        IVidlayTexture* texture = creates[static_cast<size_t>(i) % creates.size()]();
+        texture->create(i % 2 ? &contents : &copy);
+        names.push_back(nameOf(texture));
+    }
+    EXPECT_NE(names[0], 0u);
+    EXPECT_EQ(std::count(names.begin(), names.end(), names[0]), 1000);
+
+    IVidlayTexture* different = creates[0]();
+    different->create(&otherContents);
+    EXPECT_NE(nameOf(different), names[0]);
+    EXPECT_EQ(texels(nameOf(different), 4), std::vector<GLTest::Colour>(4, GLTest::green));
+}
+
+TEST_F(OpenGLTextureTest, ASharedTextureLivesUntilItsLastUserReleasesIt)
+{
+    std::vector<unsigned char> file = GLTest::makeDDS(2, 2, GLTest::blue);
+    YarrimKeel::BinaryData contents = GLTest::contentsOf(file);
+    IVidlayResourceFactory* factory = gpu->getResourceFactory();
+    IVidlayTexture* first = factory->createTexture2D();
+    IVidlayTexture* second = factory->createTextureCube();
+    first->create(&contents);
+    second->create(&contents);
+    GLuint name = nameOf(first);
+    ASSERT_EQ(nameOf(second), name);
+
+    first->release();
+    first->release();   // a second release takes nothing from the other user
+    EXPECT_EQ(nameOf(first), name);
+    EXPECT_EQ(glIsTexture(name), GL_TRUE);
+    EXPECT_EQ(texels(nameOf(second), 4), std::vector<GLTest::Colour>(4, GLTest::blue));
+
+    second->release();
+    EXPECT_EQ(glIsTexture(name), GL_FALSE);
+
+    // Released contents are made anew.
+    IVidlayTexture* third = factory->createTexture2D();
+    third->create(&contents);
+    EXPECT_EQ(glIsTexture(nameOf(third)), GL_TRUE);
+    EXPECT_EQ(texels(nameOf(third), 4), std::vector<GLTest::Colour>(4, GLTest::blue));
 }
 
 TEST_F(OpenGLTextureTest, ReleaseDeletesTheTextureAndKeepsTheName)

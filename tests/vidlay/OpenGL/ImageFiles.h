@@ -1,0 +1,184 @@
+#pragma once
+
+// Small image files, sound and damaged, for the image check and the
+// texture loader: every file the check passes must load without SOIL
+// reading past its end.
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "vidlay/OpenGL/GLTestSupport.h"
+#include "vidlay/OpenGL/TestImages.h"
+
+namespace GLTest
+{
+inline void setUInt32(std::vector<unsigned char>& file, size_t offset, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        file[offset + i] = static_cast<unsigned char>(value >> (8 * i));
+}
+
+const size_t ddsHeaderBytes = 128;
+const std::uint32_t capsMipmap = 0x400000 | 0x8 | 0x1000;   // mipmap, complex, texture
+const std::uint32_t caps2Cube = 0x200 | 0xFC00;   // cube map with all six faces
+
+// A DDS header of width x height followed by dataBytes zero bytes; the
+// caller sets the pixel format.
+inline std::vector<unsigned char> ddsOf(std::uint32_t width, std::uint32_t height, size_t dataBytes)
+{
+    std::vector<unsigned char> file = makeDDS(1, 1, black);
+    file.resize(ddsHeaderBytes + dataBytes, 0);
+    setUInt32(file, 12, height);
+    setUInt32(file, 16, width);
+    setUInt32(file, 20, width * 4);   // pitch
+    return file;
+}
+
+// fourCC such as "DXT1".
+inline std::vector<unsigned char> compressed(const char* fourCC, std::uint32_t width, std::uint32_t height,
+                                             size_t dataBytes)
+{
+    std::vector<unsigned char> file = ddsOf(width, height, dataBytes);
+    setUInt32(file, 80, 0x4);
+    std::memcpy(&file[84], fourCC, 4);
+    return file;
+}
+
+// Uncompressed; alpha sets the alpha-pixels flag.
+inline std::vector<unsigned char> uncompressed(std::uint32_t bits, bool alpha, std::uint32_t width,
+                                               std::uint32_t height, size_t dataBytes)
+{
+    std::vector<unsigned char> file = ddsOf(width, height, dataBytes);
+    setUInt32(file, 80, alpha ? 0x41 : 0x40);
+    setUInt32(file, 88, bits);
+    return file;
+}
+
+inline std::vector<unsigned char> withLevels(std::vector<unsigned char> file, std::uint32_t levels)
+{
+    setUInt32(file, 28, levels);
+    setUInt32(file, 108, capsMipmap);
+    return file;
+}
+
+inline std::vector<unsigned char> asCube(std::vector<unsigned char> file)
+{
+    setUInt32(file, 112, caps2Cube);
+    return file;
+}
+
+// An 18-byte TGA header of a 32-bit true-colour image, with no texels.
+inline std::vector<unsigned char> tgaHeader(std::uint16_t width, std::uint16_t height)
+{
+    return {0,
+            0,
+            2,
+            0,
+            0,
+            0,
+            0,
+            0,
+            0,
+            0,
+            0,
+            0,
+            static_cast<unsigned char>(width),
+            static_cast<unsigned char>(width >> 8),
+            static_cast<unsigned char>(height),
+            static_cast<unsigned char>(height >> 8),
+            32,
+            0};
+}
+
+// A PNG signature and header chunk of an RGBA image, and nothing after.
+inline std::vector<unsigned char> pngHeader(std::uint32_t width, std::uint32_t height)
+{
+    std::vector<unsigned char> file = pngFile();
+    file.resize(33);
+    for (int i = 0; i < 4; ++i)
+    {
+        file[16 + i] = static_cast<unsigned char>(width >> (24 - 8 * i));
+        file[20 + i] = static_cast<unsigned char>(height >> (24 - 8 * i));
+    }
+    return file;
+}
+
+struct ImageFile
+{
+    std::string name;
+    std::vector<unsigned char> bytes;
+    bool sound;   // the check passes it
+    bool loads = true;   // and, when it does, the loader makes a texture of it
+};
+
+inline std::vector<ImageFile> imageFiles()
+{
+    std::vector<unsigned char> dds = makeDDS(4, 2, red);
+    std::vector<unsigned char> png = pngFile();
+    return {
+        {"32-bit DDS of exactly its size", dds, true},
+        {"DDS one byte short", std::vector<unsigned char>(dds.begin(), dds.end() - 1), false},
+        {"DDS header alone", ddsOf(4, 2, 0), false},
+        {"DDS shorter than its header", std::vector<unsigned char>(dds.begin(), dds.begin() + 100), false},
+        {"DDS without width", ddsOf(0, 2, 32), false},
+        {"DDS of 4G x 4G texels", ddsOf(0xFFFFFFFF, 0xFFFFFFFF, 32), false},
+        {"DDS wider than the largest texture", ddsOf(1 << 20, 1, 4 << 20), false},
+        {"16-bit DDS", uncompressed(16, true, 4, 2, 32), false},
+        // The loader takes four bytes a texel by the alpha-pixels flag, not by the bit count.
+        {"24-bit DDS flagged with alpha, read 4 bytes a texel", uncompressed(24, true, 4, 2, 32), true},
+        {"24-bit DDS flagged with alpha holding 3 bytes a texel", uncompressed(24, true, 4, 2, 24), false},
+        {"32-bit DDS without the alpha flag, read 3 bytes a texel", uncompressed(32, false, 4, 2, 24), true},
+        {"24-bit DDS of a row of 5 texels", uncompressed(24, false, 5, 3, 45), true},
+        {"24-bit DDS of a row of 5 texels one byte short", uncompressed(24, false, 5, 3, 44), false},
+        {"DDS with all 3 mipmaps", withLevels(uncompressed(32, true, 4, 2, (8 + 2 + 1) * 4), 3), true},
+        // The direct loader refuses a file short of its mipmaps; stb_image
+        // then reads the first level alone.
+        {"DDS missing its last mipmap", withLevels(uncompressed(32, true, 4, 2, (8 + 2) * 4), 3), true},
+        {"DDS with mipmaps short of its first level", withLevels(uncompressed(32, true, 4, 2, 8 * 4 - 1), 3), false},
+        // Without the mipmap caps the loader reads the first level alone.
+        {"DDS naming mipmaps without the caps",
+         []
+         {
+             std::vector<unsigned char> file = makeDDS(4, 2, red);
+             setUInt32(file, 28, 3);
+             return file;
+         }(),
+         true},
+        {"DDS claiming more mipmaps than its size allows", withLevels(uncompressed(32, true, 4, 2, 64), 4), false},
+        {"DDS claiming 4G mipmaps", withLevels(uncompressed(32, true, 4, 2, 64), 0xFFFFFFFF), false},
+        {"DXT1 of one block", compressed("DXT1", 4, 4, 8), true},
+        {"DXT1 of 5x5 texels short of its four blocks", compressed("DXT1", 5, 5, 24), false},
+        {"DXT1 of 5x5 texels with four blocks", compressed("DXT1", 5, 5, 32), true},
+        {"DXT5 of 8x4 texels", compressed("DXT5", 8, 4, 32), true},
+        {"DXT5 of 8x4 texels one block short", compressed("DXT5", 8, 4, 16), false},
+        {"DXT1 16x16 with all 5 mipmaps", withLevels(compressed("DXT1", 16, 16, 128 + 32 + 8 + 8 + 8), 5), true},
+        {"DXT1 16x16 one byte short of its mipmaps, read by its first level",
+         withLevels(compressed("DXT1", 16, 16, 183), 5), true},
+        // The loader copies 8 bytes for the second level of a 12-texel
+        // side and uploads 32 from that copy, however long the file.
+        {"DXT1 12x12 whose mipmap the loader copies short", withLevels(compressed("DXT1", 12, 12, 4096), 2), false},
+        // SOIL's own stb_image decodes what its direct loader refuses,
+        // cube maps too.
+        {"DXT2 of one block", compressed("DXT2", 4, 4, 16), true},
+        {"DXT2 short of its block", compressed("DXT2", 4, 4, 8), false},
+        {"DDS of an unknown compression", compressed("ATI9", 4, 4, 4096), false},
+        {"32-bit cube DDS with six faces", asCube(uncompressed(32, true, 2, 2, 6 * 16)), true},
+        {"32-bit cube DDS with one face", asCube(uncompressed(32, true, 2, 2, 16)), false},
+        {"DXT1 cube DDS with six faces", asCube(compressed("DXT1", 4, 4, 6 * 8)), true},
+        {"DXT1 cube DDS one byte short", asCube(compressed("DXT1", 4, 4, 6 * 8 - 1)), false},
+        {"DXT1 cube DDS with mipmaps", asCube(withLevels(compressed("DXT1", 8, 8, 6 * (32 + 8)), 2)), true},
+        {"DXT1 cube DDS short of a face's mipmap", asCube(withLevels(compressed("DXT1", 8, 8, 5 * 40 + 31), 2)), false},
+        // Faces of unequal sides are one image to stb_image.
+        {"DXT1 cube DDS of unequal sides, one face", asCube(compressed("DXT1", 8, 4, 16)), true},
+        {"PNG", png, true},
+        {"truncated PNG", std::vector<unsigned char>(png.begin(), png.begin() + 50), true, false},
+        {"PNG header of 16,000 x 16,000 texels", pngHeader(16000, 16000), false},
+        {"PNG header of 20,000 x 1 texels", pngHeader(20000, 1), false},
+        {"TGA header of 17,663 x 19,275 texels", tgaHeader(17663, 19275), false},
+        {"text", std::vector<unsigned char>{'h', 'e', 'l', 'l', 'o'}, false},
+        {"empty", std::vector<unsigned char>(), false},
+    };
+}
+}

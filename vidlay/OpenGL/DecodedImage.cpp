@@ -1,0 +1,97 @@
+#include "vidlay/OpenGL/DecodedImage.h"
+
+#include <stb/stb_image.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+namespace YarrimVidlay
+{
+namespace
+{
+struct MemoryReader
+{
+    const unsigned char* begin;
+    const unsigned char* at;
+    const unsigned char* end;
+};
+
+int readBytes(void* user, char* data, int wanted)
+{
+    MemoryReader* reader = static_cast<MemoryReader*>(user);
+    int count = static_cast<int>(std::min<std::ptrdiff_t>(wanted, reader->end - reader->at));
+    std::memcpy(data, reader->at, static_cast<size_t>(count));
+    reader->at += count;
+    return count;
+}
+
+// A negative n steps back; stb_image does that to unget bytes.
+void skipBytes(void* user, int n)
+{
+    MemoryReader* reader = static_cast<MemoryReader*>(user);
+    std::ptrdiff_t target = (reader->at - reader->begin) + n;
+    target = std::max<std::ptrdiff_t>(0, std::min<std::ptrdiff_t>(target, reader->end - reader->begin));
+    reader->at = reader->begin + target;
+}
+
+int atEnd(void* user)
+{
+    MemoryReader* reader = static_cast<MemoryReader*>(user);
+    return reader->at >= reader->end;
+}
+
+const stbi_io_callbacks callbacks = {readBytes, skipBytes, atEnd};
+}
+
+DecodedImage::DecodedImage()
+    : pixels(nullptr)
+    , imageWidth(0)
+    , imageHeight(0)
+    , imageChannels(0)
+{
+}
+
+DecodedImage::~DecodedImage()
+{
+    // Either library's stbi_image_free is free().
+    stbi_image_free(pixels);
+}
+
+// SOIL exports an old stb_image under the same names as the current one,
+// so the plain calls may bind to SOIL's copy. The callback entries exist
+// only in the current library.
+bool DecodedImage::readSize(const unsigned char* contents, unsigned long size, int& width, int& height, int& channels)
+{
+    MemoryReader reader = {contents, contents, contents + size};
+    return stbi_info_from_callbacks(&callbacks, &reader, &width, &height, &channels) == 1;
+}
+
+bool DecodedImage::decode(const unsigned char* contents, unsigned long size)
+{
+    MemoryReader reader = {contents, contents, contents + size};
+    stbi_image_free(pixels);
+    pixels = stbi_load_from_callbacks(&callbacks, &reader, &imageWidth, &imageHeight, &imageChannels, 0);
+    return pixels != nullptr;
+}
+
+const unsigned char* DecodedImage::texels() const
+{
+    return pixels;
+}
+
+int DecodedImage::width() const
+{
+    return imageWidth;
+}
+
+int DecodedImage::height() const
+{
+    return imageHeight;
+}
+
+int DecodedImage::channels() const
+{
+    return imageChannels;
+}
+}

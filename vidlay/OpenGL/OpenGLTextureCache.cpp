@@ -1,0 +1,45 @@
+#include "vidlay/OpenGL/OpenGLTextureCache.h"
+
+namespace YarrimVidlay
+{
+namespace
+{
+std::string_view viewOf(const unsigned char* contents, unsigned long size)
+{
+    return std::string_view(reinterpret_cast<const char*>(contents), size);
+}
+}
+
+unsigned int OpenGLTextureCache::share(const unsigned char* contents, unsigned long size)
+{
+    auto found = byContents.find(viewOf(contents, size));
+    if (found == byContents.end())
+        return 0;
+    ++byName.at(found->second).users;
+    return found->second;
+}
+
+void OpenGLTextureCache::keep(unsigned int name, const unsigned char* contents, unsigned long size)
+{
+    auto made = byName.emplace(name, Entry{std::string(viewOf(contents, size)), 1});
+    if (made.second)
+        byContents.emplace(made.first->second.contents, name);
+}
+
+bool OpenGLTextureCache::holds(unsigned int name) const
+{
+    return byName.count(name) != 0;
+}
+
+bool OpenGLTextureCache::letGo(unsigned int name)
+{
+    auto found = byName.find(name);
+    if (found == byName.end())
+        return true;
+    if (--found->second.users > 0)
+        return false;
+    byContents.erase(found->second.contents);
+    byName.erase(found);
+    return true;
+}
+}
