@@ -102,6 +102,22 @@ TEST_F(DeviceTest, RenderTargetsAcceptOnlyRenderTargetSurfacesAndTargetZeroCanno
     target->Release();
 }
 
+TEST_F(DeviceTest, TextureOfMoreLevelsThanItsChainIsRefused)
+{
+    IDirect3DTexture9* deep = nullptr;
+    EXPECT_EQ(device->CreateTexture(16, 4, 5, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &deep, nullptr), S_OK);
+    ASSERT_NE(deep, nullptr);
+    deep->Release();
+    for (UINT levels : {6u, 33u, 0xFFFFFFFFu})
+    {
+        IDirect3DTexture9* tooDeep = nullptr;
+        EXPECT_EQ(device->CreateTexture(16, 4, levels, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &tooDeep, nullptr),
+                  D3DERR_INVALIDCALL)
+            << levels << " levels";
+        EXPECT_EQ(tooDeep, nullptr);
+    }
+}
+
 TEST_F(DeviceTest, BoundObjectsStayAliveUntilUnbound)
 {
     ASSERT_EQ(device->SetTexture(0, texture), S_OK);
