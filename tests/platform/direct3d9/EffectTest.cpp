@@ -183,8 +183,26 @@ INSTANTIATE_TEST_SUITE_P(
                      "memory(4,1): error: expected a pass, found end of file"},
         BrokenEffect{"MissingSemicolon", "float4x4 m\nfloat b;", "memory(2,1): error: expected ';', found 'float'"},
         BrokenEffect{"MismatchedBracket", "float4 f() { return (1; }", "memory(1,25): error: mismatched '}'"},
-        BrokenEffect{"UnterminatedComment", "float a; /* no end", "memory(1,10): error: unterminated comment"}),
+        BrokenEffect{"UnterminatedComment", "float a; /* no end", "memory(1,10): error: unterminated comment"},
+        BrokenEffect{"EmptyArray", "float a[0];", "memory(1,9): error: array dimension must be between 1 and 65536"},
+        BrokenEffect{"HugeArray", "float a[1073741823];",
+                     "memory(1,9): error: array dimension must be between 1 and 65536"},
+        BrokenEffect{"HexArray", "float a[0x100000001];",
+                     "memory(1,9): error: array dimension must be between 1 and 65536"},
+        BrokenEffect{"ProductOfDimensions", "float a[65536][65536];",
+                     "memory(1,16): error: parameters take more than 16777216 bytes"},
+        BrokenEffect{"SumOfDeclarations",
+                     "float4x4 a[65536];\nfloat4x4 b[65536];\nfloat4x4 c[65536];\nfloat4x4 d[65536];\n"
+                     "float4x4 e[65536];",
+                     "memory(5,12): error: parameters take more than 16777216 bytes"}),
     [](const ::testing::TestParamInfo<BrokenEffect>& info) { return info.param.name; });
+
+TEST_F(EffectTest, ArraysUpToTheBoundsCompile)
+{
+    ASSERT_EQ(compile("float4x4 a[65536];\nfloat4x4 b[4096][16];\nfloat4x4 c[65536];\nfloat4x4 d[65536];\n"), S_OK)
+        << errorText();
+    EXPECT_EQ(StandIn::effectValue(effect, "b").size(), 4096u * 16u * 64u);
+}
 
 TEST_F(EffectTest, EmptyDataIsAnInvalidCallWithoutErrors)
 {
