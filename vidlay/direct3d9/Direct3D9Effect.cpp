@@ -68,7 +68,7 @@ void Direct3D9Effect::render()
     UINT techniquePasses = 0;
     d3dxEffect->Begin(&techniquePasses, 0);
     if (cameraMatrix)
-        d3dxEffect->SetValue("matViewProj", cameraMatrix->getComponents(), D3DX_DEFAULT);
+        d3dxEffect->SetValue("matViewProj", cameraMatrix->getComponents(), matrixBytes);
     boundRendertargets = 0;
     passes->traverse(this, traversePasses);
     d3dxEffect->End();

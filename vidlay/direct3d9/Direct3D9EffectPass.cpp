@@ -71,7 +71,7 @@ bool Direct3D9EffectPass::setRendertargetTexturesCallback(void* context, IVidlay
     const char* name = pass->textureNames[pass->nameCursor].c_str();
     // Without a texture the parameter is unbound rather than read through null.
     if (texture)
-        (*pass->effect)->SetValue(name, texture, D3DX_DEFAULT);
+        (*pass->effect)->SetValue(name, texture, sizeof(IDirect3DTexture9*));
     else
         (*pass->effect)->SetTexture(name, nullptr);
     ++pass->nameCursor;
@@ -89,7 +89,7 @@ bool Direct3D9EffectPass::traverseRenderables(void* context, IVidlayRenderable* 
     {
         d3dxEffect->SetTexture("ColorMap",
                                static_cast<IDirect3DBaseTexture9*>(static_cast<IUnknown*>(parameters[0].value)));
-        d3dxEffect->SetValue("matWorld", parameters[3].value, D3DX_DEFAULT);
+        d3dxEffect->SetValue("matWorld", parameters[3].value, matrixBytes);
     }
     d3dxEffect->CommitChanges();
     renderable->render();

@@ -132,6 +132,24 @@ TEST_F(EffectTest, TextureParametersReadATexturePointerOrTakeTheTexture)
     EXPECT_EQ(StandIn::references(texture), 2u);
 }
 
+TEST_F(EffectTest, DefaultSizeReadsTheWholeDeclaredArray)
+{
+    ASSERT_EQ(compile("float4x4 bones[2];\ntexture Layers[2];\n"), S_OK) << errorText();
+    ASSERT_EQ(device->CreateTexture(16, 16, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &texture, nullptr), S_OK);
+    float matrices[32] = {};
+    matrices[16] = 4.0f;
+    ASSERT_EQ(effect->SetValue("bones", matrices, D3DX_DEFAULT), S_OK);
+    EXPECT_EQ(StandIn::effectValue(effect, "bones")[16 * sizeof(float) + 3], 0x40) << "the second matrix was read";
+
+    // Each element read is taken as a texture, so what follows the one
+    // pointer handed over must not be read.
+    void* layers[2] = {texture, &matrices};
+    EXPECT_TRUE(FAILED(effect->SetValue("Layers", layers, D3DX_DEFAULT)));
+    EXPECT_EQ(effect->SetValue("Layers", layers, sizeof(layers[0])), S_OK);
+    EXPECT_EQ(StandIn::effectTexture(effect, "Layers"), texture);
+    EXPECT_TRUE(FAILED(effect->SetValue("Layers", layers, 3 * sizeof(layers[0])))) << "larger than the array";
+}
+
 TEST_F(EffectTest, CallsGoToTheDeviceLog)
 {
     ASSERT_EQ(compile(twoPassEffect), S_OK) << errorText();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -293,6 +295,59 @@ TEST_F(Direct3D9EffectTest, CameraMatrixIsReadAtEveryRender)
     camera.getComponents()[0] = 3.0f;
     effect->render();
     EXPECT_EQ(3.0f, floatsOf(StandIn::effectValue(native, "matViewProj"))[0]);
+}
+
+// A matrix, or a texture pointer, followed by memory that is not its own.
+template <class Value>
+struct Followed
+{
+    Value value;
+    std::uintptr_t after[48];
+};
+
+TEST_F(Direct3D9EffectTest, ValuesAreHandedOverAtTheirOwnSizeWhateverTheEffectDeclares)
+{
+    IVidlayEffect* arrays = compile("float4x4 matViewProj[4];\n"
+                                    "float4x4 matWorld[4];\n"
+                                    "texture ColorMap;\n"
+                                    "texture Shadow[4];\n"
+                                    "technique Main { pass P0 { } }\n");
+    ID3DXEffect* declared = static_cast<ID3DXEffect*>(arrays->get());
+    ASSERT_NE(nullptr, declared);
+    Followed<VidlayMATRIX> viewProjection;
+    Followed<VidlayMATRIX> world;
+    Followed<IDirect3DTexture9*> shadow;
+    for (auto* after : {viewProjection.after, world.after, shadow.after})
+        std::fill(after, after + 48, 0x10);
+    viewProjection.value.getComponents()[0] = 2.0f;
+    world.value.getComponents()[0] = 3.0f;
+    shadow.value = textureOf(rendertarget());
+    arrays->setCameraMatrix(&viewProjection.value);
+    char shadowName[] = "Shadow";
+    arrays->createPass()->addRendertargetTexture(reinterpret_cast<IVidlayTexture*>(&shadow.value), shadowName);
+    RecordedRenderable model(gpu, nullptr, 3, 3);
+    model.parameters[3].value = &world.value;
+    arrays->addRenderable(&model);
+    clearLog();
+
+    gpu->BeginScene();
+    arrays->render();
+    gpu->EndScene();
+
+    // The matrix, and the rest of the array as it was.
+    auto firstOfFour = [](const VidlayMATRIX& matrix)
+    {
+        std::vector<float> values = floatsOf(matrix);
+        values.resize(64, 0.0f);
+        return values;
+    };
+    EXPECT_EQ(firstOfFour(viewProjection.value), floatsOf(StandIn::effectValue(declared, "matViewProj")));
+    EXPECT_EQ(firstOfFour(world.value), floatsOf(StandIn::effectValue(declared, "matWorld")));
+    EXPECT_EQ(static_cast<void*>(shadow.value), StandIn::effectTexture(declared, "Shadow"));
+    std::vector<std::string> calls = log();
+    EXPECT_EQ(0, std::count_if(calls.begin(), calls.end(),
+                               [](const std::string& call) { return call.find("(failed)") != std::string::npos; }))
+        << testing::PrintToString(calls);
 }
 
 TEST_F(Direct3D9EffectTest, WithoutCameraNoMatrixIsSet)
