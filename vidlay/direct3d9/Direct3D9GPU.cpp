@@ -188,9 +188,9 @@ void Direct3D9GPU::unbindRendertarget(unsigned int index)
     backBuffer->Release();
 }
 
-void Direct3D9GPU::restoreBackbuffer(unsigned int count)
+void Direct3D9GPU::restoreBackbuffer(unsigned int first, unsigned int end)
 {
-    for (unsigned int index = 0; index < count; ++index)
+    for (unsigned int index = first; index < end; ++index)
         unbindRendertarget(index);
 }
 

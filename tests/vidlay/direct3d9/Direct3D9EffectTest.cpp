@@ -113,11 +113,13 @@ TEST_F(Direct3D9EffectTest, OneFrameOfTwoPassesAndTwoRenderables)
     effect->addRenderable(&s);
     std::vector<std::vector<float>> worldAtDraw;
     std::vector<void*> colorMapAtDraw;
+    std::vector<IDirect3DSurface9*> targetAtDraw;
     for (RecordedRenderable* renderable : {&r, &s})
         renderable->onDraw = [&]
         {
             worldAtDraw.push_back(floatsOf(StandIn::effectValue(native, "matWorld")));
             colorMapAtDraw.push_back(StandIn::effectTexture(native, "ColorMap"));
+            targetAtDraw.push_back(StandIn::renderTarget(device, 0));
         };
     IDirect3DSurface9* backBuffer = StandIn::renderTarget(device, 0);
     clearLog();
@@ -140,12 +142,16 @@ TEST_F(Direct3D9EffectTest, OneFrameOfTwoPassesAndTwoRenderables)
     { expected.insert(expected.end(), calls.begin(), calls.end()); };
     append(drawCalls(r, "DrawIndexedPrimitive 4 0 0 4 0 2"));
     append(drawCalls(s, "DrawIndexedPrimitive 4 0 0 3 0 1"));
-    append({"EndPass", "BeginPass 1", "CommitChanges", "SetValue Shadow " + label(textureOf(shadow))});
+    // The second pass names no target: it draws on screen, not into the
+    // shadow target it samples.
+    append({"EndPass", "BeginPass 1", "CommitChanges", "GetBackBuffer 0 0 0 -> " + label(backBuffer),
+            "SetRenderTarget 0 " + label(backBuffer), "SetValue Shadow " + label(textureOf(shadow))});
     append(drawCalls(r, "DrawIndexedPrimitive 4 0 0 4 0 2"));
     append(drawCalls(s, "DrawIndexedPrimitive 4 0 0 3 0 1"));
-    append({"EndPass", "End", "GetBackBuffer 0 0 0 -> " + label(backBuffer), "SetRenderTarget 0 " + label(backBuffer),
-            "EndScene", "Present"});
+    append({"EndPass", "End", "EndScene", "Present"});
     EXPECT_EQ(expected, log());
+    EXPECT_EQ((std::vector<IDirect3DSurface9*>{surfaceOf(shadow), surfaceOf(shadow), backBuffer, backBuffer}),
+              targetAtDraw);
 
     // Each renderable is drawn with its own values in force.
     ASSERT_EQ(4u, worldAtDraw.size());
@@ -217,13 +223,14 @@ TEST_F(Direct3D9EffectTest, RendertargetsAreBoundFromIndexZeroInEveryPassAndTheB
     clearLog();
 
     effect->render();
-    EXPECT_EQ((std::vector<std::string>{"Begin", "SetValue matViewProj", "BeginPass 0", "CommitChanges",
-                                        "SetRenderTarget 0 " + label(surfaceOf(a)),
-                                        "SetRenderTarget 1 " + label(surfaceOf(b)), "EndPass", "BeginPass 1",
-                                        "CommitChanges", "SetRenderTarget 0 " + label(surfaceOf(c)), "EndPass", "End",
-                                        "GetBackBuffer 0 0 0 -> " + label(backBuffer),
-                                        "SetRenderTarget 0 " + label(backBuffer), "SetRenderTarget 1 null"}),
-              log());
+    // The second pass draws into c alone: b, bound at 1 by the first, is unbound.
+    EXPECT_EQ(
+        (std::vector<std::string>{
+            "Begin", "SetValue matViewProj", "BeginPass 0", "CommitChanges", "SetRenderTarget 0 " + label(surfaceOf(a)),
+            "SetRenderTarget 1 " + label(surfaceOf(b)), "EndPass", "BeginPass 1", "CommitChanges",
+            "SetRenderTarget 1 null", "SetRenderTarget 0 " + label(surfaceOf(c)), "EndPass", "End",
+            "GetBackBuffer 0 0 0 -> " + label(backBuffer), "SetRenderTarget 0 " + label(backBuffer)}),
+        log());
     EXPECT_EQ(backBuffer, StandIn::renderTarget(device, 0));
     EXPECT_EQ(nullptr, StandIn::renderTarget(device, 1));
 }
