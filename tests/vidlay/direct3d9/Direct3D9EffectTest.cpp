@@ -294,6 +294,69 @@ TEST_F(Direct3D9EffectTest, RenderableAddedTwiceIsDrawnTwiceUntilRemoved)
     gpu->EndScene();
 }
 
+namespace
+{
+
+// Hands out an array of exactly records entries and reports count.
+class ShortRenderable : public RecordedRenderable
+{
+public:
+    ShortRenderable(IVidlayGPU* gpu, std::size_t records, unsigned int count)
+        : RecordedRenderable(gpu, nullptr, 3, 3)
+        , held(records)
+        , reported(count)
+    {
+        if (records > 3)
+            held[3].value = &world;
+    }
+
+    void getEffectParameter(VidlayEffectParameter*& records, unsigned int& count) override
+    {
+        records = held.empty() ? nullptr : held.data();
+        count = reported;
+    }
+
+    std::vector<VidlayEffectParameter> held;
+    unsigned int reported;
+};
+
+}   // namespace
+
+TEST_F(Direct3D9EffectTest, ParametersAreReadOnlyAsFarAsTheArrayHoldsThem)
+{
+    struct Case
+    {
+        std::size_t records;
+        unsigned int count;
+        std::vector<std::string> calls;
+    };
+    const std::string draw = "DrawIndexedPrimitive 4 0 0 3 0 1";
+    const Case cases[] = {
+        {0, 3, {"CommitChanges", draw}},
+        {1, 0, {"SetTexture ColorMap null", "CommitChanges", draw}},
+        {3, 2, {"SetTexture ColorMap null", "CommitChanges", draw}},
+        {4, 3, {"SetTexture ColorMap null", "SetValue matWorld", "CommitChanges", draw}},
+    };
+    effect->createPass();
+    gpu->BeginScene();
+    for (const Case& c : cases)
+    {
+        ShortRenderable renderable(gpu, c.records, c.count);
+        effect->clearRenderables();
+        effect->addRenderable(&renderable);
+        clearLog();
+        effect->render();
+        std::vector<std::string> calls = log();
+        // The renderable's own calls lie between the pass's commit and its end.
+        std::vector<std::string> drawn(calls.begin() + 4, calls.end() - 2);
+        drawn.erase(std::remove_if(drawn.begin(), drawn.end(),
+                                   [](const std::string& call) { return call.rfind("Apply ", 0) == 0; }),
+                    drawn.end());
+        EXPECT_EQ(c.calls, drawn) << c.records << " records, count " << c.count;
+    }
+    gpu->EndScene();
+}
+
 TEST_F(Direct3D9EffectTest, CameraMatrixIsReadAtEveryRender)
 {
     camera.getComponents()[0] = 2.0f;
