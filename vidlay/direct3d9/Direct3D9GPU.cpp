@@ -43,7 +43,7 @@ UINT lengthOf(YarrimKeel::IBinaryData* file)
 // The native texture that load makes from the file, as the handle the
 // caller's variable receives; null when it made none.
 template <class Native>
-IVidlayTexture* textureFromFile(HRESULT (*load)(IDirect3DDevice9*, const void*, UINT, Native**),
+IVidlayTexture* textureFromFile(HRESULT(WINAPI* load)(IDirect3DDevice9*, const void*, UINT, Native**),
                                 IDirect3DDevice9* device, YarrimKeel::IBinaryData* file)
 {
     Native* created = nullptr;
