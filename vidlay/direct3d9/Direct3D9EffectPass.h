@@ -41,6 +41,11 @@ public:
 
     int index() const;
     void index(int index);
+    // A pass has no native object of its own: these do nothing.
+    void create() {}
+    void release() {}
+    void preReset() {}
+    void postReset() {}
     // The effect's field that holds its D3DX effect.
     void Effect(ID3DXEffect** effect);
     // The effect's list; the pass does not own it.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "vidlay/direct3d9/Direct3D9EffectPassFullscreenQuad.h"
+#include "vidlay/direct3d9/Direct3D9Renderable.h"
 #include "vidlay/direct3d9/Direct3D9Rendertarget.h"
 #include "vidlay/direct3d9/StandInGPUTest.h"
 
@@ -355,6 +356,46 @@ TEST_F(Direct3D9EffectTest, ParametersAreReadOnlyAsFarAsTheArrayHoldsThem)
         EXPECT_EQ(c.calls, drawn) << c.records << " records, count " << c.count;
     }
     gpu->EndScene();
+}
+
+TEST_F(Direct3D9EffectTest, Direct3D9RenderableIsGivenItsValuesButDrawsNothing)
+{
+    class Drawless : public Direct3D9Renderable
+    {
+    public:
+        void getEffectParameter(VidlayEffectParameter*& records, unsigned int& count) override
+        {
+            records = parameters;
+            count = 3;
+        }
+        VidlayMATRIX* getWorldMatrix() override { return &world; }
+
+        VidlayEffectParameter parameters[4];
+        VidlayMATRIX world;
+    } drawless;
+    drawless.parameters[3].value = &drawless.world;
+    effect->createPass();
+    effect->addRenderable(&drawless);
+    effect->render();
+    EXPECT_EQ(
+        (std::vector<std::string>{"Begin", "SetValue matViewProj", "BeginPass 0", "CommitChanges",
+                                  "SetTexture ColorMap null", "SetValue matWorld", "CommitChanges", "EndPass", "End"}),
+        log());
+}
+
+TEST_F(Direct3D9EffectTest, PassHasNoNativeObjectToMakeOrDrop)
+{
+    IVidlayRendertarget* target = rendertarget();
+    Direct3D9EffectPass* pass = static_cast<Direct3D9EffectPass*>(effect->createPass());
+    pass->addRendertarget(target);
+    clearLog();
+    pass->create();
+    pass->release();
+    pass->preReset();
+    pass->postReset();
+    EXPECT_TRUE(log().empty());
+    pass->render();
+    EXPECT_EQ((std::vector<std::string>{"SetRenderTarget 0 " + label(surfaceOf(target))}), log());
 }
 
 TEST_F(Direct3D9EffectTest, CameraMatrixIsReadAtEveryRender)
