@@ -16,10 +16,24 @@ HRESULT CallLog::add(const std::string& line, HRESULT result)
 {
     const std::string entry = FAILED(result) ? line + " (failed)" : line;
     if (mirror.is_open())
+    {
         mirror << entry << std::endl;
-    else
-        entries.push_back(entry);
+        return result;
+    }
+    entries.push_back(entry);
+    bytes += entry.size();
+    while (bytes > keptBytes)
+    {
+        bytes -= entries.front().size();
+        entries.pop_front();
+    }
     return result;
+}
+
+void CallLog::clear()
+{
+    entries.clear();
+    bytes = 0;
 }
 
 }   // namespace YarrimD3D9

@@ -63,8 +63,8 @@ bool cubeMap(const ImageHeader& header)
 
 }   // namespace
 
-HRESULT D3DXCreateEffect(IDirect3DDevice9* device, const void* data, UINT length, const D3DXMACRO*, ID3DXInclude*,
-                         DWORD, ID3DXEffectPool*, ID3DXEffect** effect, ID3DXBuffer** errors)
+HRESULT WINAPI D3DXCreateEffect(IDirect3DDevice9* device, const void* data, UINT length, const D3DXMACRO*,
+                                ID3DXInclude*, DWORD, ID3DXEffectPool*, ID3DXEffect** effect, ID3DXBuffer** errors)
 {
     Device* standIn = Device::from(device);
     if (effect)
@@ -85,8 +85,8 @@ HRESULT D3DXCreateEffect(IDirect3DDevice9* device, const void* data, UINT length
 }
 
 // A 2D texture takes the first face or slice of any image.
-HRESULT D3DXCreateTextureFromFileInMemory(IDirect3DDevice9* device, const void* data, UINT length,
-                                          IDirect3DTexture9** texture)
+HRESULT WINAPI D3DXCreateTextureFromFileInMemory(IDirect3DDevice9* device, const void* data, UINT length,
+                                                 IDirect3DTexture9** texture)
 {
     return createFromFile("D3DXCreateTextureFromFileInMemory", device, data, length, texture, anyImage,
                           [](const TextureInfo& info)
@@ -94,15 +94,15 @@ HRESULT D3DXCreateTextureFromFileInMemory(IDirect3DDevice9* device, const void* 
 }
 
 // A flat image becomes a volume of depth 1.
-HRESULT D3DXCreateVolumeTextureFromFileInMemory(IDirect3DDevice9* device, const void* data, UINT length,
-                                                IDirect3DVolumeTexture9** texture)
+HRESULT WINAPI D3DXCreateVolumeTextureFromFileInMemory(IDirect3DDevice9* device, const void* data, UINT length,
+                                                       IDirect3DVolumeTexture9** texture)
 {
     return createFromFile("D3DXCreateVolumeTextureFromFileInMemory", device, data, length, texture, flatOrVolume,
                           [](const TextureInfo& info) { return new VolumeTexture("VolumeTexture", info); });
 }
 
-HRESULT D3DXCreateCubeTextureFromFileInMemory(IDirect3DDevice9* device, const void* data, UINT length,
-                                              IDirect3DCubeTexture9** texture)
+HRESULT WINAPI D3DXCreateCubeTextureFromFileInMemory(IDirect3DDevice9* device, const void* data, UINT length,
+                                                     IDirect3DCubeTexture9** texture)
 {
     return createFromFile("D3DXCreateCubeTextureFromFileInMemory", device, data, length, texture, cubeMap,
                           [](const TextureInfo& info) { return new CubeTexture("CubeTexture", info); });

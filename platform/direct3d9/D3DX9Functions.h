@@ -20,14 +20,14 @@ struct ID3DXEffectPool;
 
 // Compiles an effect text. On failure the effect is null and, for text
 // that could not be read, errors receives the messages.
-HRESULT D3DXCreateEffect(IDirect3DDevice9* device, const void* data, UINT length, const D3DXMACRO* defines,
-                         ID3DXInclude* include, DWORD flags, ID3DXEffectPool* pool, ID3DXEffect** effect,
-                         ID3DXBuffer** errors);
+HRESULT WINAPI D3DXCreateEffect(IDirect3DDevice9* device, const void* data, UINT length, const D3DXMACRO* defines,
+                                ID3DXInclude* include, DWORD flags, ID3DXEffectPool* pool, ID3DXEffect** effect,
+                                ID3DXBuffer** errors);
 
 // Textures from the contents of an image file; the texture is null on failure.
-HRESULT D3DXCreateTextureFromFileInMemory(IDirect3DDevice9* device, const void* data, UINT length,
-                                          IDirect3DTexture9** texture);
-HRESULT D3DXCreateVolumeTextureFromFileInMemory(IDirect3DDevice9* device, const void* data, UINT length,
-                                                IDirect3DVolumeTexture9** texture);
-HRESULT D3DXCreateCubeTextureFromFileInMemory(IDirect3DDevice9* device, const void* data, UINT length,
-                                              IDirect3DCubeTexture9** texture);
+HRESULT WINAPI D3DXCreateTextureFromFileInMemory(IDirect3DDevice9* device, const void* data, UINT length,
+                                                 IDirect3DTexture9** texture);
+HRESULT WINAPI D3DXCreateVolumeTextureFromFileInMemory(IDirect3DDevice9* device, const void* data, UINT length,
+                                                       IDirect3DVolumeTexture9** texture);
+HRESULT WINAPI D3DXCreateCubeTextureFromFileInMemory(IDirect3DDevice9* device, const void* data, UINT length,
+                                                     IDirect3DCubeTexture9** texture);

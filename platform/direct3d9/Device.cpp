@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/direct3d9/Buffer.h"
+#include "platform/direct3d9/MipChain.h"
 #include "platform/direct3d9/ObjectRegistry.h"
 #include "platform/direct3d9/StateBlock.h"
 #include "platform/direct3d9/Surface.h"
@@ -222,7 +223,8 @@ HRESULT Device::CreateTexture(UINT width, UINT height, UINT levels, DWORD usage,
     std::ostringstream line;
     line << "CreateTexture " << width << " " << height << " " << levels << " " << usage << " " << format << " " << pool;
     bool renderTargetInDefaultPool = !(usage & D3DUSAGE_RENDERTARGET) || pool == D3DPOOL_DEFAULT;
-    if (!texture || width == 0 || height == 0 || sharedHandle || !renderTargetInDefaultPool)
+    if (!texture || width == 0 || height == 0 || levels > fullMipChain(width, height) || sharedHandle ||
+        !renderTargetInDefaultPool)
         return logged(line.str(), D3DERR_INVALIDCALL);
     *texture = new Texture(width, height, levels, usage, format, pool);
     return logged(line.str() + " -> " + nameOf(*texture), S_OK);

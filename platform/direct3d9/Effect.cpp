@@ -87,21 +87,22 @@ HRESULT Effect::SetValue(D3DXHANDLE parameter, const void* data, UINT bytes)
     if (!target || !data)
         return logged(line, D3DERR_INVALIDCALL);
     const EffectParameter& declaration = target->declaration;
+    // D3DX_DEFAULT reads the whole declared parameter, arrays included.
+    UINT count = bytes == D3DX_DEFAULT ? declaration.size : bytes;
     if (declaration.kind == EffectParameter::Texture)
     {
-        IDirect3DBaseTexture9* texture = nullptr;
-        // NOLINTNEXTLINE(bugprone-sizeof-expression): the value set is the texture pointer itself
-        if (bytes != D3DX_DEFAULT && bytes != sizeof(texture))
+        // Every element read must be a texture or null; the first is kept.
+        std::vector<IDirect3DBaseTexture9*> elements(count / sizeof(IDirect3DBaseTexture9*));
+        if (elements.empty() || count % sizeof(IDirect3DBaseTexture9*) != 0 || count > declaration.size)
             return logged(line, D3DERR_INVALIDCALL);
-        // NOLINTNEXTLINE(bugprone-sizeof-expression): the value set is the texture pointer itself
-        std::memcpy(&texture, data, sizeof(texture));
-        line += " " + ObjectRegistry::label(texture);
-        if (texture && !ObjectRegistry::isTexture(texture))
-            return logged(line, D3DERR_INVALIDCALL);
-        target->texture.reset(texture);
+        std::memcpy(elements.data(), data, count);
+        line += " " + ObjectRegistry::label(elements.front());
+        for (IDirect3DBaseTexture9* element : elements)
+            if (element && !ObjectRegistry::isTexture(element))
+                return logged(line, D3DERR_INVALIDCALL);
+        target->texture.reset(elements.front());
         return logged(line, S_OK);
     }
-    UINT count = bytes == D3DX_DEFAULT ? declaration.size : bytes;
     if (declaration.kind != EffectParameter::Value || count == 0 || count > declaration.size)
         return logged(line, D3DERR_INVALIDCALL);
     std::memcpy(target->bytes.data(), data, count);

@@ -94,6 +94,7 @@ bool EffectParser::parse(const char* text, std::size_t length)
     result = EffectDescription();
     structNames.clear();
     message.clear();
+    declaredBytes = 0;
     position = 0;
     if (!tokenizer.split(text, length))
     {
@@ -328,16 +329,28 @@ bool EffectParser::parseDeclarator(const std::string& type, bool isStatic, bool&
             return expected("a function body");
         return skipGroup();
     }
-    UINT count = 1;
+    EffectParameter::Kind kind = EffectParameter::Object;
+    UINT elementSize = 0;
+    builtinType(type, kind, elementSize);
+    // Counted in 64 bits and checked after every dimension, so no product
+    // can wrap before it is refused.
+    unsigned long long bytes = elementSize ? elementSize : 1;
     while (isSymbol("["))
     {
         take();
         if (peek().kind != EffectToken::Number)
             return expected("an array size");
-        count *= static_cast<UINT>(std::strtoul(take().text.c_str(), nullptr, 0));
+        unsigned long long dimension = std::strtoull(peek().text.c_str(), nullptr, 0);
+        if (dimension < 1 || dimension > maxArrayDimension)
+            return fail("array dimension must be between 1 and " + std::to_string(maxArrayDimension));
+        bytes *= dimension;
+        if (declaredBytes + bytes > maxParameterBytes)
+            return fail("parameters take more than " + std::to_string(maxParameterBytes) + " bytes");
+        take();
         if (!expectSymbol("]"))
             return false;
     }
+    declaredBytes += bytes;
     if (!skipSemantic() || !skipAnnotations())
         return false;
     if (isSymbol("="))
@@ -348,8 +361,8 @@ bool EffectParser::parseDeclarator(const std::string& type, bool isStatic, bool&
     }
     if (!isStatic && structNames.count(type) == 0)
     {
-        builtinType(type, parameter.kind, parameter.size);
-        parameter.size *= count;
+        parameter.kind = kind;
+        parameter.size = elementSize ? static_cast<UINT>(bytes) : 0;
         result.parameters.push_back(parameter);
     }
     return true;

@@ -16,6 +16,11 @@ namespace YarrimD3D9
 class EffectParser
 {
 public:
+    // Bounds that keep a hostile text from claiming gigabytes: each array
+    // dimension, and the bytes of all declarations together.
+    static const unsigned long long maxArrayDimension = 65536;
+    static const unsigned long long maxParameterBytes = 16u << 20;
+
     // False when the text cannot be read as an effect; error() then holds
     // the compile errors.
     bool parse(const char* text, std::size_t length);
@@ -47,6 +52,7 @@ private:
     const std::vector<EffectToken>* tokens = nullptr;
     std::size_t position = 0;
     std::set<std::string> structNames;
+    unsigned long long declaredBytes = 0;
     EffectDescription result;
     std::string message;
 };

@@ -34,13 +34,13 @@ const ErrorText* find(HRESULT result)
 
 }   // namespace
 
-const char* DXGetErrorString(HRESULT result)
+const char* WINAPI DXGetErrorString(HRESULT result)
 {
     const ErrorText* text = find(result);
     return text ? text->name : "Unknown";
 }
 
-const char* DXGetErrorDescription(HRESULT result)
+const char* WINAPI DXGetErrorDescription(HRESULT result)
 {
     const ErrorText* text = find(result);
     return text ? text->description : "n/a";

@@ -3,6 +3,6 @@
 #include "platform/direct3d9/WindowsTypes.h"
 
 // The symbolic name of a result, such as "D3DERR_INVALIDCALL".
-const char* DXGetErrorString(HRESULT result);
+const char* WINAPI DXGetErrorString(HRESULT result);
 // One sentence describing a result.
-const char* DXGetErrorDescription(HRESULT result);
+const char* WINAPI DXGetErrorDescription(HRESULT result);

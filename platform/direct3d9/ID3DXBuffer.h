@@ -5,8 +5,8 @@
 // A block of bytes handed out by D3DX, such as the text of compile errors.
 struct ID3DXBuffer : IUnknown
 {
-    virtual void* GetBufferPointer() = 0;
-    virtual DWORD GetBufferSize() = 0;
+    virtual void* STDMETHODCALLTYPE GetBufferPointer() = 0;
+    virtual DWORD STDMETHODCALLTYPE GetBufferSize() = 0;
 
 protected:
     ~ID3DXBuffer() = default;

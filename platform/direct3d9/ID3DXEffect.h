@@ -12,14 +12,14 @@ constexpr UINT D3DX_DEFAULT = static_cast<UINT>(-1);
 // A compiled effect; Begin and End run its current technique.
 struct ID3DXEffect : IUnknown
 {
-    virtual HRESULT Begin(UINT* passes, DWORD flags) = 0;
-    virtual HRESULT BeginPass(UINT pass) = 0;
-    virtual HRESULT CommitChanges() = 0;
-    virtual HRESULT EndPass() = 0;
-    virtual HRESULT End() = 0;
+    virtual HRESULT STDMETHODCALLTYPE Begin(UINT* passes, DWORD flags) = 0;
+    virtual HRESULT STDMETHODCALLTYPE BeginPass(UINT pass) = 0;
+    virtual HRESULT STDMETHODCALLTYPE CommitChanges() = 0;
+    virtual HRESULT STDMETHODCALLTYPE EndPass() = 0;
+    virtual HRESULT STDMETHODCALLTYPE End() = 0;
     // Copies the value now; a texture parameter reads a texture pointer.
-    virtual HRESULT SetValue(D3DXHANDLE parameter, const void* data, UINT bytes) = 0;
-    virtual HRESULT SetTexture(D3DXHANDLE parameter, IDirect3DBaseTexture9* texture) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetValue(D3DXHANDLE parameter, const void* data, UINT bytes) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetTexture(D3DXHANDLE parameter, IDirect3DBaseTexture9* texture) = 0;
 
 protected:
     ~ID3DXEffect() = default;

@@ -5,7 +5,7 @@
 struct IDirect3DStateBlock9 : IUnknown
 {
     // Sets the recorded state on the device that made the block.
-    virtual HRESULT Apply() = 0;
+    virtual HRESULT STDMETHODCALLTYPE Apply() = 0;
 
 protected:
     ~IDirect3DStateBlock9() = default;

@@ -5,7 +5,7 @@
 
 struct IDirect3DSurface9 : IUnknown
 {
-    virtual HRESULT GetDesc(D3DSURFACE_DESC* description) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetDesc(D3DSURFACE_DESC* description) = 0;
 
 protected:
     ~IDirect3DSurface9() = default;

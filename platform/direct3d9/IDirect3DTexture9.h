@@ -6,7 +6,7 @@
 struct IDirect3DTexture9 : IDirect3DBaseTexture9
 {
     // The surface of one mipmap level, with a reference added.
-    virtual HRESULT GetSurfaceLevel(UINT level, IDirect3DSurface9** surface) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetSurfaceLevel(UINT level, IDirect3DSurface9** surface) = 0;
 
 protected:
     ~IDirect3DTexture9() = default;

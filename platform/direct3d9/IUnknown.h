@@ -6,8 +6,8 @@
 // itself when its last reference is released.
 struct IUnknown
 {
-    virtual ULONG AddRef() = 0;
-    virtual ULONG Release() = 0;
+    virtual ULONG STDMETHODCALLTYPE AddRef() = 0;
+    virtual ULONG STDMETHODCALLTYPE Release() = 0;
 
 protected:
     ~IUnknown() = default;

@@ -1,9 +1,12 @@
 #include "platform/direct3d9/ImageHeader.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
 #include <stb/stb_image.h>
+
+#include "platform/direct3d9/MipChain.h"
 
 namespace YarrimD3D9
 {
@@ -57,7 +60,8 @@ bool ImageHeader::readDds(const unsigned char* bytes, std::size_t length)
         return false;
     shape = (caps2 & ddsCubemapCaps) ? Cube : (caps2 & ddsVolumeCaps) ? Volume : Flat;
     depth = shape == Volume && word(bytes, 24) ? word(bytes, 24) : 1;
-    levels = (flags & ddsMipmapCountFlag) ? word(bytes, 28) : 0;
+    // A count beyond the full chain would name levels smaller than 1x1.
+    levels = (flags & ddsMipmapCountFlag) ? std::min(word(bytes, 28), fullMipChain(width, height, depth)) : 0;
 
     DWORD pixelFlags = word(bytes, 80);
     DWORD fourCC = word(bytes, 84);

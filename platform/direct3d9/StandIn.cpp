@@ -168,14 +168,14 @@ IDirect3DBaseTexture9* StandIn::effectTexture(ID3DXEffect* effect, const std::st
 
 }   // namespace YarrimD3D9
 
-IDirect3D9* Direct3DCreate9(UINT sdkVersion)
+IDirect3D9* WINAPI Direct3DCreate9(UINT sdkVersion)
 {
     if (!YarrimD3D9::StandIn::isEnabled() || sdkVersion != D3D_SDK_VERSION)
         return nullptr;
     return new YarrimD3D9::Direct3D();
 }
 
-HWND GetActiveWindow()
+HWND WINAPI GetActiveWindow()
 {
     return YarrimD3D9::Machine::instance().activeWindow;
 }

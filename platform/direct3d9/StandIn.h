@@ -45,7 +45,7 @@ struct DeviceAttempt
 // platform, so Direct3DCreate9 answers null until the stand-in is enabled,
 // by enable() or by the environment variable YARRIM_D3D9_STANDIN=1.
 // YARRIM_D3D9_STANDIN_LOG=<file> appends every device's calls to that file
-// instead of keeping them in memory.
+// instead of keeping the latest of them in memory.
 class StandIn
 {
 public:
@@ -66,8 +66,8 @@ public:
 
     // The calls made on the device and on the effects made for it, one line
     // each, such as "SetStreamSource 0 VertexBuffer#2 0 36"; a call that
-    // failed ends in " (failed)". Empty for a device whose calls go to the
-    // file of YARRIM_D3D9_STANDIN_LOG.
+    // failed ends in " (failed)". The latest megabyte of them; empty for a
+    // device whose calls go to the file of YARRIM_D3D9_STANDIN_LOG.
     static std::vector<std::string> callLog(IDirect3DDevice9* device);
     static void clearCallLog(IDirect3DDevice9* device);
 

@@ -5,6 +5,11 @@
 // The Windows scalar types and result conventions that the Direct3D 9
 // calls are declared with, at their Windows sizes.
 
+// The calling conventions the platform declares its calls with; this
+// machine has one convention, so they are empty.
+#define WINAPI
+#define STDMETHODCALLTYPE
+
 typedef std::int32_t HRESULT;
 typedef std::uint32_t DWORD;
 typedef std::uint32_t UINT;
@@ -42,4 +47,4 @@ inline bool SUCCEEDED(HRESULT result)
 }
 
 // The calling thread's active window.
-HWND GetActiveWindow();
+HWND WINAPI GetActiveWindow();

@@ -166,10 +166,13 @@ fi
 
 if [ "$mode" = direct3d9 ]; then
   # Every frame draws the five models of the oct tree's root, not the child's.
-  frames=$(grep -c '^Present' device.log)
-  draws=$(grep -c '^DrawIndexedPrimitive' device.log)
+  # Only calls that succeeded count, and on the bundled world none fails.
+  frames=$(grep -c '^Present$' device.log)
+  draws=$(grep '^DrawIndexedPrimitive ' device.log | grep -vc ' (failed)$')
   [ "$frames" -gt 0 ] || fail "no frame was presented"
   [ "$draws" -eq $((5 * frames)) ] || fail "$draws models drawn in $frames frames"
+  failed=$(grep -c ' (failed)$' device.log)
+  [ "$failed" -eq 0 ] || fail "$failed device calls failed, first: $(grep -m 3 ' (failed)$' device.log)"
 fi
 
 if [ $failures -ne 0 ]; then

@@ -68,12 +68,12 @@ void Direct3D9Effect::render()
     UINT techniquePasses = 0;
     d3dxEffect->Begin(&techniquePasses, 0);
     if (cameraMatrix)
-        d3dxEffect->SetValue("matViewProj", cameraMatrix->getComponents(), D3DX_DEFAULT);
+        d3dxEffect->SetValue("matViewProj", cameraMatrix->getComponents(), matrixBytes);
     boundRendertargets = 0;
     passes->traverse(this, traversePasses);
     d3dxEffect->End();
     if (boundRendertargets > 0)
-        static_cast<Direct3D9GPU*>(gpu)->restoreBackbuffer(boundRendertargets);
+        static_cast<Direct3D9GPU*>(gpu)->restoreBackbuffer(0, boundRendertargets);
 }
 
 bool Direct3D9Effect::traversePasses(void* context, Direct3D9EffectPass* pass)
@@ -81,10 +81,15 @@ bool Direct3D9Effect::traversePasses(void* context, Direct3D9EffectPass* pass)
     Direct3D9Effect* effect = static_cast<Direct3D9Effect*>(context);
     effect->d3dxEffect->BeginPass(static_cast<UINT>(pass->index()));
     effect->d3dxEffect->CommitChanges();
+    // A pass draws into the targets it names and nothing else: what an
+    // earlier pass bound beyond them is unbound, so a pass that names none
+    // draws into the back buffer, not into a target it may sample.
+    unsigned int own = pass->rendertargetCount();
+    if (effect->boundRendertargets > own)
+        static_cast<Direct3D9GPU*>(effect->gpu)->restoreBackbuffer(own, effect->boundRendertargets);
     pass->render();
+    effect->boundRendertargets = own;
     effect->d3dxEffect->EndPass();
-    if (pass->rendertargetCount() > effect->boundRendertargets)
-        effect->boundRendertargets = pass->rendertargetCount();
     return true;
 }
 

@@ -32,8 +32,9 @@ public:
     // Removes the first occurrence.
     void removeRenderable(IVidlayRenderable* renderable) override;
     void clearRenderables() override;
-    // Nothing without a D3DX effect. Once the passes have drawn into
-    // render targets, the back buffer is render target 0 again.
+    // Nothing without a D3DX effect. Each pass draws into the targets it
+    // names, or into the back buffer when it names none; once the passes
+    // have run, the back buffer is render target 0 again.
     void render() override;
     // Null when the pass pool is full.
     IVidlayEffectPass* createPass() override;
@@ -52,7 +53,7 @@ private:
     YarrimCollections::List<IVidlayRenderable>* renderables;
     VidlayMATRIX* cameraMatrix;
     std::string name;
-    // The most render targets a pass of the running render bound.
+    // The render targets the last pass of the running render bound.
     unsigned int boundRendertargets;
 };
 }

@@ -9,6 +9,12 @@ namespace YarrimVidlay
 {
 int Direct3D9EffectPass::_renderTargetIndex = 0;
 
+namespace
+{
+const unsigned int colourMapRecord = 0;
+const unsigned int worldMatrixRecord = 3;
+}
+
 Direct3D9EffectPass::Direct3D9EffectPass()
     : passIndex(0)
     , renderables(nullptr)
@@ -71,7 +77,7 @@ bool Direct3D9EffectPass::setRendertargetTexturesCallback(void* context, IVidlay
     const char* name = pass->textureNames[pass->nameCursor].c_str();
     // Without a texture the parameter is unbound rather than read through null.
     if (texture)
-        (*pass->effect)->SetValue(name, texture, D3DX_DEFAULT);
+        (*pass->effect)->SetValue(name, texture, sizeof(IDirect3DTexture9*));
     else
         (*pass->effect)->SetTexture(name, nullptr);
     ++pass->nameCursor;
@@ -84,13 +90,14 @@ bool Direct3D9EffectPass::traverseRenderables(void* context, IVidlayRenderable* 
     VidlayEffectParameter* parameters = nullptr;
     unsigned int count = 0;
     renderable->getEffectParameter(parameters, count);
-    // Taken by position: 0 is the colour map, 3 the world matrix.
+    // Taken by position: 0 is the colour map, 3 the world matrix. The count
+    // is the last record the array holds (the models hold 0 to 3 and report
+    // 3), so a shorter array is never read past its end.
     if (parameters)
-    {
-        d3dxEffect->SetTexture("ColorMap",
-                               static_cast<IDirect3DBaseTexture9*>(static_cast<IUnknown*>(parameters[0].value)));
-        d3dxEffect->SetValue("matWorld", parameters[3].value, D3DX_DEFAULT);
-    }
+        d3dxEffect->SetTexture(
+            "ColorMap", static_cast<IDirect3DBaseTexture9*>(static_cast<IUnknown*>(parameters[colourMapRecord].value)));
+    if (parameters && count >= worldMatrixRecord)
+        d3dxEffect->SetValue("matWorld", parameters[worldMatrixRecord].value, matrixBytes);
     d3dxEffect->CommitChanges();
     renderable->render();
     return true;

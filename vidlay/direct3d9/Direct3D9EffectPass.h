@@ -8,12 +8,18 @@
 #include "vidlay/IVidlayRenderable.h"
 #include "vidlay/IVidlayRendertarget.h"
 #include "vidlay/IVidlayTexture.h"
+#include "vidlay/VidlayMATRIX.h"
 #include "vidlay/direct3d9/Direct3D9Resource.h"
 
 struct ID3DXEffect;
 
 namespace YarrimVidlay
 {
+// What D3DX copies for a matrix: the 16 floats, never the size the effect
+// declares, which may be larger than what the pointer leads to.
+const unsigned int matrixBytes = sizeof(float) * 16;
+static_assert(sizeof(VidlayMATRIX) == matrixBytes, "a matrix is its 16 floats");
+
 // One pass of a D3DX effect: binds its render targets and the
 // render-target textures it samples, then draws every renderable of its
 // effect with the renderable's colour map and world matrix.
@@ -35,6 +41,11 @@ public:
 
     int index() const;
     void index(int index);
+    // A pass has no native object of its own: these do nothing.
+    void create() {}
+    void release() {}
+    void preReset() {}
+    void postReset() {}
     // The effect's field that holds its D3DX effect.
     void Effect(ID3DXEffect** effect);
     // The effect's list; the pass does not own it.

@@ -43,7 +43,7 @@ UINT lengthOf(YarrimKeel::IBinaryData* file)
 // The native texture that load makes from the file, as the handle the
 // caller's variable receives; null when it made none.
 template <class Native>
-IVidlayTexture* textureFromFile(HRESULT (*load)(IDirect3DDevice9*, const void*, UINT, Native**),
+IVidlayTexture* textureFromFile(HRESULT(WINAPI* load)(IDirect3DDevice9*, const void*, UINT, Native**),
                                 IDirect3DDevice9* device, YarrimKeel::IBinaryData* file)
 {
     Native* created = nullptr;
@@ -188,9 +188,9 @@ void Direct3D9GPU::unbindRendertarget(unsigned int index)
     backBuffer->Release();
 }
 
-void Direct3D9GPU::restoreBackbuffer(unsigned int count)
+void Direct3D9GPU::restoreBackbuffer(unsigned int first, unsigned int end)
 {
-    for (unsigned int index = 0; index < count; ++index)
+    for (unsigned int index = first; index < end; ++index)
         unbindRendertarget(index);
 }
 

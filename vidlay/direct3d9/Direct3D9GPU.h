@@ -24,9 +24,9 @@ public:
 
     void setResourceFactory(IVidlayResourceFactory* factory);
     IDirect3DDevice9** getDevice();
-    // After a pass drew into render targets 0 to count-1: the back buffer
-    // becomes render target 0 again and the others are unbound.
-    void restoreBackbuffer(unsigned int count);
+    // Render targets first to end-1 are unbound; at index 0 that is the
+    // back buffer.
+    void restoreBackbuffer(unsigned int first, unsigned int end);
 
     unsigned int getRenderWidth() override;
     unsigned int getRenderHeight() override;

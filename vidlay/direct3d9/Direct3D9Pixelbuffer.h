@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/direct3d9/D3D9Types.h"
+#include "platform/direct3d9/Direct3D9Platform.h"
 #include "vidlay/IVidlayPixelBuffer.h"
 
 struct IDirect3DSurface9;

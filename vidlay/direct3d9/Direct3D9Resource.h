@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/direct3d9/IUnknown.h"
+#include "platform/direct3d9/Direct3D9Platform.h"
 
 namespace YarrimVidlay
 {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "StandInFixture.h"
+#include "platform/direct3d9/CallLog.h"
 
 using YarrimD3D9::StandIn;
 
@@ -100,6 +101,22 @@ TEST_F(DeviceTest, RenderTargetsAcceptOnlyRenderTargetSurfacesAndTargetZeroCanno
     plain->Release();
     surface->Release();
     target->Release();
+}
+
+TEST_F(DeviceTest, TextureOfMoreLevelsThanItsChainIsRefused)
+{
+    IDirect3DTexture9* deep = nullptr;
+    EXPECT_EQ(device->CreateTexture(16, 4, 5, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &deep, nullptr), S_OK);
+    ASSERT_NE(deep, nullptr);
+    deep->Release();
+    for (UINT levels : {6u, 33u, 0xFFFFFFFFu})
+    {
+        IDirect3DTexture9* tooDeep = nullptr;
+        EXPECT_EQ(device->CreateTexture(16, 4, levels, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &tooDeep, nullptr),
+                  D3DERR_INVALIDCALL)
+            << levels << " levels";
+        EXPECT_EQ(tooDeep, nullptr);
+    }
 }
 
 TEST_F(DeviceTest, BoundObjectsStayAliveUntilUnbound)
@@ -263,6 +280,30 @@ TEST_F(DeviceTest, CallLogNamesEveryCallWithItsArgumentsAndMarksFailures)
                                          "Present",
                                          "EndScene (failed)"};
     EXPECT_EQ(log(), expected);
+}
+
+TEST_F(DeviceTest, CallLogInMemoryKeepsOnlyTheLatestCalls)
+{
+    // A frame of a long run: more calls than the log keeps.
+    const std::size_t frames = 3 * YarrimD3D9::CallLog::keptBytes / 20;
+    for (std::size_t frame = 0; frame < frames; ++frame)
+    {
+        device->BeginScene();
+        device->EndScene();
+    }
+    device->Present(nullptr, nullptr, nullptr, nullptr);
+    std::vector<std::string> kept = log();
+    std::size_t bytes = 0;
+    for (const std::string& line : kept)
+        bytes += line.size();
+    EXPECT_LE(bytes, YarrimD3D9::CallLog::keptBytes);
+    EXPECT_GT(bytes, YarrimD3D9::CallLog::keptBytes - 20) << "the log keeps as much as it may";
+    ASSERT_GE(kept.size(), 3u);
+    EXPECT_EQ((std::vector<std::string>{"BeginScene", "EndScene", "Present"}),
+              std::vector<std::string>(kept.end() - 3, kept.end()));
+    clearLog();
+    device->BeginScene();
+    EXPECT_EQ(std::vector<std::string>{"BeginScene"}, log());
 }
 
 TEST_F(DeviceTest, CallLogIsMirroredToTheFileNamedByTheEnvironment)

@@ -132,6 +132,24 @@ TEST_F(EffectTest, TextureParametersReadATexturePointerOrTakeTheTexture)
     EXPECT_EQ(StandIn::references(texture), 2u);
 }
 
+TEST_F(EffectTest, DefaultSizeReadsTheWholeDeclaredArray)
+{
+    ASSERT_EQ(compile("float4x4 bones[2];\ntexture Layers[2];\n"), S_OK) << errorText();
+    ASSERT_EQ(device->CreateTexture(16, 16, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &texture, nullptr), S_OK);
+    float matrices[32] = {};
+    matrices[16] = 4.0f;
+    ASSERT_EQ(effect->SetValue("bones", matrices, D3DX_DEFAULT), S_OK);
+    EXPECT_EQ(StandIn::effectValue(effect, "bones")[16 * sizeof(float) + 3], 0x40) << "the second matrix was read";
+
+    // Each element read is taken as a texture, so what follows the one
+    // pointer handed over must not be read.
+    void* layers[2] = {texture, &matrices};
+    EXPECT_TRUE(FAILED(effect->SetValue("Layers", layers, D3DX_DEFAULT)));
+    EXPECT_EQ(effect->SetValue("Layers", layers, sizeof(layers[0])), S_OK);
+    EXPECT_EQ(StandIn::effectTexture(effect, "Layers"), texture);
+    EXPECT_TRUE(FAILED(effect->SetValue("Layers", layers, 3 * sizeof(layers[0])))) << "larger than the array";
+}
+
 TEST_F(EffectTest, CallsGoToTheDeviceLog)
 {
     ASSERT_EQ(compile(twoPassEffect), S_OK) << errorText();
@@ -183,8 +201,26 @@ INSTANTIATE_TEST_SUITE_P(
                      "memory(4,1): error: expected a pass, found end of file"},
         BrokenEffect{"MissingSemicolon", "float4x4 m\nfloat b;", "memory(2,1): error: expected ';', found 'float'"},
         BrokenEffect{"MismatchedBracket", "float4 f() { return (1; }", "memory(1,25): error: mismatched '}'"},
-        BrokenEffect{"UnterminatedComment", "float a; /* no end", "memory(1,10): error: unterminated comment"}),
+        BrokenEffect{"UnterminatedComment", "float a; /* no end", "memory(1,10): error: unterminated comment"},
+        BrokenEffect{"EmptyArray", "float a[0];", "memory(1,9): error: array dimension must be between 1 and 65536"},
+        BrokenEffect{"HugeArray", "float a[1073741823];",
+                     "memory(1,9): error: array dimension must be between 1 and 65536"},
+        BrokenEffect{"HexArray", "float a[0x100000001];",
+                     "memory(1,9): error: array dimension must be between 1 and 65536"},
+        BrokenEffect{"ProductOfDimensions", "float a[65536][65536];",
+                     "memory(1,16): error: parameters take more than 16777216 bytes"},
+        BrokenEffect{"SumOfDeclarations",
+                     "float4x4 a[65536];\nfloat4x4 b[65536];\nfloat4x4 c[65536];\nfloat4x4 d[65536];\n"
+                     "float4x4 e[65536];",
+                     "memory(5,12): error: parameters take more than 16777216 bytes"}),
     [](const ::testing::TestParamInfo<BrokenEffect>& info) { return info.param.name; });
+
+TEST_F(EffectTest, ArraysUpToTheBoundsCompile)
+{
+    ASSERT_EQ(compile("float4x4 a[65536];\nfloat4x4 b[4096][16];\nfloat4x4 c[65536];\nfloat4x4 d[65536];\n"), S_OK)
+        << errorText();
+    EXPECT_EQ(StandIn::effectValue(effect, "b").size(), 4096u * 16u * 64u);
+}
 
 TEST_F(EffectTest, EmptyDataIsAnInvalidCallWithoutErrors)
 {

@@ -98,6 +98,41 @@ TEST_F(TextureFromFileTest, VolumeAndCubeTexturesNeedTheirShape)
     load<IDirect3DCubeTexture9>(D3DXCreateCubeTextureFromFileInMemory, ddsFile(32, 32, 6, 0), D3DXERR_INVALIDDATA);
 }
 
+struct MipCountCase
+{
+    const char* name;
+    std::uint32_t width, height, depth, caps2;
+    std::uint32_t mipmaps;
+    UINT levels;
+};
+
+class MipCountTest : public TextureFromFileTest, public ::testing::WithParamInterface<MipCountCase>
+{
+};
+
+// A count the dimensions cannot hold is cut to the full chain, so no level
+// is smaller than 1x1 and none is made for nothing.
+TEST_P(MipCountTest, LevelsAreBoundByTheDimensions)
+{
+    const MipCountCase& c = GetParam();
+    std::vector<unsigned char> file = ddsFile(c.width, c.height, c.mipmaps, c.caps2, c.depth);
+    TextureInfo info = c.caps2 == volumeCaps
+                           ? load<IDirect3DVolumeTexture9>(D3DXCreateVolumeTextureFromFileInMemory, file)
+                           : load<IDirect3DTexture9>(D3DXCreateTextureFromFileInMemory, file);
+    EXPECT_EQ(info.levels, c.levels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, MipCountTest,
+                         ::testing::Values(MipCountCase{"WithinTheChain", 256, 64, 0, 0, 3, 3},
+                                           MipCountCase{"WholeChain", 256, 64, 0, 0, 9, 9},
+                                           MipCountCase{"OneTooMany", 256, 64, 0, 0, 10, 9},
+                                           MipCountCase{"ShiftWidth", 256, 64, 0, 0, 33, 9},
+                                           MipCountCase{"Largest", 256, 64, 0, 0, 0xFFFFFFFFu, 9},
+                                           MipCountCase{"OnePixel", 1, 1, 0, 0, 0xFFFFFFFFu, 1},
+                                           MipCountCase{"WidestFile", 0xFFFFFFFFu, 1, 0, 0, 40, 32},
+                                           MipCountCase{"DeepVolume", 4, 4, 64, volumeCaps, 100, 7}),
+                         [](const ::testing::TestParamInfo<MipCountCase>& info) { return info.param.name; });
+
 TEST_F(TextureFromFileTest, BytesThatAreNoImageFailAndLeaveNoTexture)
 {
     std::string text = "<model>not an image</model>";

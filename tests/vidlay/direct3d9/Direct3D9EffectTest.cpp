@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "vidlay/direct3d9/Direct3D9EffectPassFullscreenQuad.h"
+#include "vidlay/direct3d9/Direct3D9Renderable.h"
 #include "vidlay/direct3d9/Direct3D9Rendertarget.h"
 #include "vidlay/direct3d9/StandInGPUTest.h"
 
@@ -111,11 +114,13 @@ TEST_F(Direct3D9EffectTest, OneFrameOfTwoPassesAndTwoRenderables)
     effect->addRenderable(&s);
     std::vector<std::vector<float>> worldAtDraw;
     std::vector<void*> colorMapAtDraw;
+    std::vector<IDirect3DSurface9*> targetAtDraw;
     for (RecordedRenderable* renderable : {&r, &s})
         renderable->onDraw = [&]
         {
             worldAtDraw.push_back(floatsOf(StandIn::effectValue(native, "matWorld")));
             colorMapAtDraw.push_back(StandIn::effectTexture(native, "ColorMap"));
+            targetAtDraw.push_back(StandIn::renderTarget(device, 0));
         };
     IDirect3DSurface9* backBuffer = StandIn::renderTarget(device, 0);
     clearLog();
@@ -138,12 +143,16 @@ TEST_F(Direct3D9EffectTest, OneFrameOfTwoPassesAndTwoRenderables)
     { expected.insert(expected.end(), calls.begin(), calls.end()); };
     append(drawCalls(r, "DrawIndexedPrimitive 4 0 0 4 0 2"));
     append(drawCalls(s, "DrawIndexedPrimitive 4 0 0 3 0 1"));
-    append({"EndPass", "BeginPass 1", "CommitChanges", "SetValue Shadow " + label(textureOf(shadow))});
+    // The second pass names no target: it draws on screen, not into the
+    // shadow target it samples.
+    append({"EndPass", "BeginPass 1", "CommitChanges", "GetBackBuffer 0 0 0 -> " + label(backBuffer),
+            "SetRenderTarget 0 " + label(backBuffer), "SetValue Shadow " + label(textureOf(shadow))});
     append(drawCalls(r, "DrawIndexedPrimitive 4 0 0 4 0 2"));
     append(drawCalls(s, "DrawIndexedPrimitive 4 0 0 3 0 1"));
-    append({"EndPass", "End", "GetBackBuffer 0 0 0 -> " + label(backBuffer), "SetRenderTarget 0 " + label(backBuffer),
-            "EndScene", "Present"});
+    append({"EndPass", "End", "EndScene", "Present"});
     EXPECT_EQ(expected, log());
+    EXPECT_EQ((std::vector<IDirect3DSurface9*>{surfaceOf(shadow), surfaceOf(shadow), backBuffer, backBuffer}),
+              targetAtDraw);
 
     // Each renderable is drawn with its own values in force.
     ASSERT_EQ(4u, worldAtDraw.size());
@@ -215,13 +224,14 @@ TEST_F(Direct3D9EffectTest, RendertargetsAreBoundFromIndexZeroInEveryPassAndTheB
     clearLog();
 
     effect->render();
-    EXPECT_EQ((std::vector<std::string>{"Begin", "SetValue matViewProj", "BeginPass 0", "CommitChanges",
-                                        "SetRenderTarget 0 " + label(surfaceOf(a)),
-                                        "SetRenderTarget 1 " + label(surfaceOf(b)), "EndPass", "BeginPass 1",
-                                        "CommitChanges", "SetRenderTarget 0 " + label(surfaceOf(c)), "EndPass", "End",
-                                        "GetBackBuffer 0 0 0 -> " + label(backBuffer),
-                                        "SetRenderTarget 0 " + label(backBuffer), "SetRenderTarget 1 null"}),
-              log());
+    // The second pass draws into c alone: b, bound at 1 by the first, is unbound.
+    EXPECT_EQ(
+        (std::vector<std::string>{
+            "Begin", "SetValue matViewProj", "BeginPass 0", "CommitChanges", "SetRenderTarget 0 " + label(surfaceOf(a)),
+            "SetRenderTarget 1 " + label(surfaceOf(b)), "EndPass", "BeginPass 1", "CommitChanges",
+            "SetRenderTarget 1 null", "SetRenderTarget 0 " + label(surfaceOf(c)), "EndPass", "End",
+            "GetBackBuffer 0 0 0 -> " + label(backBuffer), "SetRenderTarget 0 " + label(backBuffer)}),
+        log());
     EXPECT_EQ(backBuffer, StandIn::renderTarget(device, 0));
     EXPECT_EQ(nullptr, StandIn::renderTarget(device, 1));
 }
@@ -285,6 +295,109 @@ TEST_F(Direct3D9EffectTest, RenderableAddedTwiceIsDrawnTwiceUntilRemoved)
     gpu->EndScene();
 }
 
+namespace
+{
+
+// Hands out an array of exactly records entries and reports count.
+class ShortRenderable : public RecordedRenderable
+{
+public:
+    ShortRenderable(IVidlayGPU* gpu, std::size_t records, unsigned int count)
+        : RecordedRenderable(gpu, nullptr, 3, 3)
+        , held(records)
+        , reported(count)
+    {
+        if (records > 3)
+            held[3].value = &world;
+    }
+
+    void getEffectParameter(VidlayEffectParameter*& records, unsigned int& count) override
+    {
+        records = held.empty() ? nullptr : held.data();
+        count = reported;
+    }
+
+    std::vector<VidlayEffectParameter> held;
+    unsigned int reported;
+};
+
+}   // namespace
+
+TEST_F(Direct3D9EffectTest, ParametersAreReadOnlyAsFarAsTheArrayHoldsThem)
+{
+    struct Case
+    {
+        std::size_t records;
+        unsigned int count;
+        std::vector<std::string> calls;
+    };
+    const std::string draw = "DrawIndexedPrimitive 4 0 0 3 0 1";
+    const Case cases[] = {
+        {0, 3, {"CommitChanges", draw}},
+        {1, 0, {"SetTexture ColorMap null", "CommitChanges", draw}},
+        {3, 2, {"SetTexture ColorMap null", "CommitChanges", draw}},
+        {4, 3, {"SetTexture ColorMap null", "SetValue matWorld", "CommitChanges", draw}},
+    };
+    effect->createPass();
+    gpu->BeginScene();
+    for (const Case& c : cases)
+    {
+        ShortRenderable renderable(gpu, c.records, c.count);
+        effect->clearRenderables();
+        effect->addRenderable(&renderable);
+        clearLog();
+        effect->render();
+        std::vector<std::string> calls = log();
+        // The renderable's own calls lie between the pass's commit and its end.
+        std::vector<std::string> drawn(calls.begin() + 4, calls.end() - 2);
+        drawn.erase(std::remove_if(drawn.begin(), drawn.end(),
+                                   [](const std::string& call) { return call.rfind("Apply ", 0) == 0; }),
+                    drawn.end());
+        EXPECT_EQ(c.calls, drawn) << c.records << " records, count " << c.count;
+    }
+    gpu->EndScene();
+}
+
+TEST_F(Direct3D9EffectTest, Direct3D9RenderableIsGivenItsValuesButDrawsNothing)
+{
+    class Drawless : public Direct3D9Renderable
+    {
+    public:
+        void getEffectParameter(VidlayEffectParameter*& records, unsigned int& count) override
+        {
+            records = parameters;
+            count = 3;
+        }
+        VidlayMATRIX* getWorldMatrix() override { return &world; }
+
+        VidlayEffectParameter parameters[4];
+        VidlayMATRIX world;
+    } drawless;
+    drawless.parameters[3].value = &drawless.world;
+    effect->createPass();
+    effect->addRenderable(&drawless);
+    effect->render();
+    EXPECT_EQ(
+        (std::vector<std::string>{"Begin", "SetValue matViewProj", "BeginPass 0", "CommitChanges",
+                                  "SetTexture ColorMap null", "SetValue matWorld", "CommitChanges", "EndPass", "End"}),
+        log());
+}
+
+TEST_F(Direct3D9EffectTest, PassHasNoNativeObjectToMakeOrDrop)
+{
+    IVidlayRendertarget* target = rendertarget();
+    Direct3D9EffectPass* pass = static_cast<Direct3D9EffectPass*>(effect->createPass());
+    pass->addRendertarget(target);
+    clearLog();
+    pass->create();
+    pass->release();
+    pass->preReset();
+    pass->postReset();
+    EXPECT_TRUE(log().empty());
+    pass->render();
+    EXPECT_EQ((std::vector<std::string>{"SetRenderTarget 0 " + label(surfaceOf(target))}), log());
+}
+
 TEST_F(Direct3D9EffectTest, CameraMatrixIsReadAtEveryRender)
 {
     camera.getComponents()[0] = 2.0f;
@@ -293,6 +406,59 @@ TEST_F(Direct3D9EffectTest, CameraMatrixIsReadAtEveryRender)
     camera.getComponents()[0] = 3.0f;
     effect->render();
     EXPECT_EQ(3.0f, floatsOf(StandIn::effectValue(native, "matViewProj"))[0]);
+}
+
+// A matrix, or a texture pointer, followed by memory that is not its own.
+template <class Value>
+struct Followed
+{
+    Value value;
+    std::uintptr_t after[48];
+};
+
+TEST_F(Direct3D9EffectTest, ValuesAreHandedOverAtTheirOwnSizeWhateverTheEffectDeclares)
+{
+    IVidlayEffect* arrays = compile("float4x4 matViewProj[4];\n"
+                                    "float4x4 matWorld[4];\n"
+                                    "texture ColorMap;\n"
+                                    "texture Shadow[4];\n"
+                                    "technique Main { pass P0 { } }\n");
+    ID3DXEffect* declared = static_cast<ID3DXEffect*>(arrays->get());
+    ASSERT_NE(nullptr, declared);
+    Followed<VidlayMATRIX> viewProjection;
+    Followed<VidlayMATRIX> world;
+    Followed<IDirect3DTexture9*> shadow;
+    for (auto* after : {viewProjection.after, world.after, shadow.after})
+        std::fill(after, after + 48, 0x10);
+    viewProjection.value.getComponents()[0] = 2.0f;
+    world.value.getComponents()[0] = 3.0f;
+    shadow.value = textureOf(rendertarget());
+    arrays->setCameraMatrix(&viewProjection.value);
+    char shadowName[] = "Shadow";
+    arrays->createPass()->addRendertargetTexture(reinterpret_cast<IVidlayTexture*>(&shadow.value), shadowName);
+    RecordedRenderable model(gpu, nullptr, 3, 3);
+    model.parameters[3].value = &world.value;
+    arrays->addRenderable(&model);
+    clearLog();
+
+    gpu->BeginScene();
+    arrays->render();
+    gpu->EndScene();
+
+    // The matrix, and the rest of the array as it was.
+    auto firstOfFour = [](const VidlayMATRIX& matrix)
+    {
+        std::vector<float> values = floatsOf(matrix);
+        values.resize(64, 0.0f);
+        return values;
+    };
+    EXPECT_EQ(firstOfFour(viewProjection.value), floatsOf(StandIn::effectValue(declared, "matViewProj")));
+    EXPECT_EQ(firstOfFour(world.value), floatsOf(StandIn::effectValue(declared, "matWorld")));
+    EXPECT_EQ(static_cast<void*>(shadow.value), StandIn::effectTexture(declared, "Shadow"));
+    std::vector<std::string> calls = log();
+    EXPECT_EQ(0, std::count_if(calls.begin(), calls.end(),
+                               [](const std::string& call) { return call.find("(failed)") != std::string::npos; }))
+        << testing::PrintToString(calls);
 }
 
 TEST_F(Direct3D9EffectTest, WithoutCameraNoMatrixIsSet)

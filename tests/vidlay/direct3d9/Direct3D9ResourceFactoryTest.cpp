@@ -128,9 +128,35 @@ TEST_F(Direct3D9ResourceFactoryTest, ObjectsCarryTheGPU)
     EXPECT_NE(nullptr, vertices->get());
     EXPECT_NE(nullptr, indices->get());
     EXPECT_NE(nullptr, texture()->get());
-    EXPECT_NE(nullptr, factory->createEffect());
-    EXPECT_NE(nullptr, factory->createTexture3D());
-    EXPECT_NE(nullptr, factory->createTextureCube());
+
+    // Each of the others makes its native object through the GPU it carries.
+    auto contents = [](std::vector<unsigned char>& bytes)
+    {
+        YarrimKeel::BinaryData data;
+        data.setContent(bytes.data());
+        data.setContentSize(bytes.size());
+        return data;
+    };
+    std::vector<unsigned char> volume = ddsFile(4, 4, 0, 0x200000, 4);
+    std::vector<unsigned char> cube = ddsFile(4, 4, 0, 0x200 | 0xFC00);
+    std::string text = "float4x4 matWorld;\ntechnique T { pass P { } }\n";
+    std::vector<unsigned char> source(text.begin(), text.end());
+    IVidlayTexture* volumeTexture = factory->createTexture3D();
+    IVidlayTexture* cubeTexture = factory->createTextureCube();
+    IVidlayEffect* effect = factory->createEffect();
+    IVidlayRendertarget* target = factory->createRendertarget();
+    YarrimKeel::BinaryData data = contents(volume);
+    volumeTexture->create(&data);
+    data = contents(cube);
+    cubeTexture->create(&data);
+    data = contents(source);
+    effect->create(&data);
+    Direct3D9Rendertarget::Description description = {64, 64, D3DFMT_X8R8G8B8};
+    target->create(reinterpret_cast<YarrimKeel::IBinaryData*>(&description));
+    EXPECT_NE(nullptr, volumeTexture->get());
+    EXPECT_NE(nullptr, cubeTexture->get());
+    EXPECT_NE(nullptr, effect->get());
+    EXPECT_NE(nullptr, static_cast<Direct3D9Rendertarget*>(target)->getSurface());
 }
 
 TEST_F(Direct3D9ResourceFactoryTest, ResetHooksWalkTheRendertargets)

@@ -10,6 +10,7 @@
 #include "platform/ExpectNotImplemented.h"
 #include "vidlay/direct3d9/Direct3D9Pixelbuffer.h"
 #include "vidlay/direct3d9/Direct3D9Rendertarget.h"
+#include "vidlay/direct3d9/Direct3D9VertexDeclaration.h"
 #include "vidlay/direct3d9/StandInGPUTest.h"
 
 using namespace YarrimVidlay;
@@ -248,4 +249,28 @@ TEST_F(Direct3D9ResourcesTest, PixelbufferReportsWhatItReadOrZeros)
     EXPECT_EQ(800u, read.getWidth());
     EXPECT_EQ(600u, read.getHeight());
     EXPECT_EQ(22u, read.getFormat());
+}
+
+TEST_F(Direct3D9ResourcesTest, VertexDeclarationObjectLeadsToItsNativeDeclaration)
+{
+    class Held : public Direct3D9VertexDeclaration
+    {
+    public:
+        Held() = default;
+        explicit Held(IDirect3DVertexDeclaration9* native) { declaration = native; }
+    };
+    const _VidlayVERTEXELEMENT elements[] = {{0, 0, 2, 0, 0, 0}, {0xFF, 0, 17, 0, 0, 0}};
+    IVidlayVertexDeclaration* made = nullptr;
+    gpu->CreateVertexDeclaration(elements, made);
+    IDirect3DVertexDeclaration9* native = reinterpret_cast<IDirect3DVertexDeclaration9*>(made);
+    ASSERT_NE(nullptr, native);
+
+    IVidlayVertexDeclaration* held = new Held(native);
+    IDirect3DVertexDeclaration9* const* field = static_cast<Held*>(held)->Declaration();
+    EXPECT_EQ(native, *field);
+    EXPECT_EQ(field, static_cast<Held*>(held)->Declaration()) << "the address of one field";
+    EXPECT_EQ(nullptr, *Held().Declaration()) << "none until one is stored";
+    delete held;
+    EXPECT_EQ(1u, StandIn::references(native)) << "the raw handle stays its creator's";
+    native->Release();
 }
