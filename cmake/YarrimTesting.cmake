@@ -18,6 +18,8 @@ function(yarrim_add_test name)
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    # A test's name is its case's name alone, never the printed parameter.
+    NO_PRETTY_VALUES
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES ENVIRONMENT SDL_AUDIODRIVER=dummy
                LABELS ${label})
