@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <climits>
+#include <cstring>
 #include <iostream>
 
 #include "foundation/keel/NotImplemented.h"
@@ -15,6 +16,16 @@ namespace
 {
 const int initialWidth = 1024;
 const int initialHeight = 768;
+
+// Without a display SDL falls back to drivers whose windows nobody sees;
+// only a driver the user asked for by name is taken as it is.
+bool canShowWindows()
+{
+    if (SDL_getenv("SDL_VIDEODRIVER"))
+        return true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
 }   // namespace
 
 Window::Window()
@@ -26,6 +37,12 @@ Window::Window()
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     {
         std::cout << "Cannot create the window: " << SDL_GetError() << std::endl;
+        return;
+    }
+    if (!canShowWindows())
+    {
+        std::cout << "Cannot create the window: there is no display" << std::endl;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return;
     }
     // The visual is chosen when the window is made, so these must come first.

@@ -9,7 +9,10 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 using YarrimOS::IWindow;
 using YarrimOS::OS;
@@ -204,6 +207,85 @@ TEST(WindowWithoutDisplay, FailsInOneLineAndStaysSafe)
     window->destroy();
     OS::releaseInterface();
     EXPECT_EQ(0u, SDL_WasInit(SDL_INIT_VIDEO));
+}
+
+namespace
+{
+// Sets (or, for null, removes) environment variables and puts them back.
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment(std::initializer_list<std::pair<const char*, const char*>> values)
+    {
+        for (const auto& value : values)
+        {
+            const char* previous = std::getenv(value.first);
+            saved.push_back({value.first, previous != nullptr, previous ? previous : ""});
+            if (value.second)
+                setenv(value.first, value.second, 1);
+            else
+                unsetenv(value.first);
+        }
+    }
+    ~ScopedEnvironment()
+    {
+        for (const Saved& value : saved)
+        {
+            if (value.wasSet)
+                setenv(value.name, value.text.c_str(), 1);
+            else
+                unsetenv(value.name);
+        }
+    }
+
+private:
+    struct Saved
+    {
+        const char* name;
+        bool wasSet;
+        std::string text;
+    };
+    std::vector<Saved> saved;
+};
+}   // namespace
+
+TEST(WindowWithoutDisplay, OpensOnlyWhereItCanBeSeenUnlessADriverIsNamed)
+{
+    struct Case
+    {
+        const char* what;
+        const char* display;
+        const char* driver;
+        bool opens;
+    };
+    // Display 65000 has no server on any machine these tests run on.
+    const Case cases[] = {
+        {"DISPLAY unset", nullptr, nullptr, false},
+        {"DISPLAY names no server", ":65000", nullptr, false},
+        {"the offscreen driver asked for by name", nullptr, "offscreen", true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(0u, SDL_WasInit(SDL_INIT_VIDEO));
+        ScopedEnvironment environment({{"DISPLAY", c.display}, {"SDL_VIDEODRIVER", c.driver}});
+        testing::internal::CaptureStdout();
+        IWindow* window = OS::getInterface()->getWindow();
+        const std::string printed = testing::internal::GetCapturedStdout();
+        if (c.opens)
+        {
+            EXPECT_EQ("", printed);
+            EXPECT_NE(nullptr, window->getNativeWindow());
+        }
+        else
+        {
+            EXPECT_EQ("Cannot create the window: there is no display\n", printed);
+            EXPECT_EQ(nullptr, window->getNativeWindow());
+            EXPECT_TRUE(window->processEvents()) << "a frame loop over it ends at once";
+        }
+        OS::releaseInterface();
+        EXPECT_EQ(0u, SDL_WasInit(SDL_INIT_VIDEO));
+    }
 }
 
 TEST(WindowAfterSDLQuit, IsForgottenAndLeavesANewSDLSessionAlone)
