@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <iostream>
@@ -127,6 +128,20 @@ void Window::setSize(unsigned width, unsigned height)
     if (!live() || width == 0 || height == 0 || width > INT_MAX || height > INT_MAX)
         return;
     SDL_SetWindowSize(window, static_cast<int>(width), static_cast<int>(height));
+    placeOnItsDisplay();
+}
+
+void Window::placeOnItsDisplay()
+{
+    // Centred for the size it now has; one larger than the desktop starts
+    // at the desktop's corner rather than off its edge.
+    SDL_Rect desktop = {};
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &desktop) != 0)
+        return;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    SDL_SetWindowPosition(window, desktop.x + std::max(0, (desktop.w - width) / 2),
+                          desktop.y + std::max(0, (desktop.h - height) / 2));
 }
 
 void Window::setPosition(int, int)

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
@@ -102,6 +103,28 @@ TEST_F(WindowTest, SizeFollowsSetSize)
         window->setSize(c.width, c.height);
         EXPECT_EQ(320u, window->getWidth());
         EXPECT_EQ(200u, window->getHeight());
+    }
+}
+
+TEST_F(WindowTest, IsCentredForTheSizeItIsGivenAndNeverOffTheDesktop)
+{
+    SDL_Window* native = window->getNativeWindow();
+    SDL_Rect desktop = {};
+    ASSERT_EQ(0, SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(native), &desktop)) << SDL_GetError();
+    struct Case
+    {
+        int width, height;
+    };
+    for (Case c : {Case{640, 480}, Case{desktop.w, desktop.h}, Case{desktop.w / 2 + 1, desktop.h / 3},
+                   Case{desktop.w + 300, desktop.h + 200}})
+    {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        window->setSize(static_cast<unsigned>(c.width), static_cast<unsigned>(c.height));
+        window->processEvents();
+        int x = 0, y = 0;
+        SDL_GetWindowPosition(native, &x, &y);
+        EXPECT_EQ(desktop.x + std::max(0, (desktop.w - c.width) / 2), x);
+        EXPECT_EQ(desktop.y + std::max(0, (desktop.h - c.height) / 2), y);
     }
 }
 
