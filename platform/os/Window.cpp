@@ -9,6 +9,7 @@
 
 #include "foundation/keel/NotImplemented.h"
 #include "platform/os/WindowPollCount.h"
+#include "platform/os/X11Watch.h"
 
 namespace YarrimOS
 {
@@ -59,6 +60,7 @@ Window::Window()
         return;
     }
     windowID = SDL_GetWindowID(window);
+    X11Watch::watch(window);
 }
 
 SDL_Window* Window::live()
