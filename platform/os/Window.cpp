@@ -68,7 +68,10 @@ SDL_Window* Window::live()
     // SDL_Quit destroys every window, and our video reference with it: a
     // window SDL no longer knows is forgotten, never touched again.
     if (window && SDL_GetWindowFromID(windowID) != window)
+    {
         window = nullptr;
+        X11Watch::forget();
+    }
     return window;
 }
 
@@ -98,6 +101,8 @@ void Window::destroy()
     if (!live())
         return;
     SDL_DestroyWindow(window);
+    X11Watch::sync();
+    X11Watch::forget();
     window = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -108,13 +113,15 @@ bool Window::processEvents()
     SDL_Event event;
     while (SDL_PollEvent(&event))
     {
+        X11Watch::takeEvent(event);
         if (event.type == SDL_QUIT)
             closeRequested = true;
         else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
                  event.window.windowID == windowID)
             closeRequested = true;
     }
-    if (countPollAndCheckClose())
+    // A window that another client destroyed is closed as surely.
+    if (countPollAndCheckClose() || X11Watch::windowLost())
         closeRequested = true;
     // Without a window there is nothing to go on drawing into.
     return closeRequested || !live();

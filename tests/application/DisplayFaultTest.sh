@@ -1,5 +1,6 @@
 #!/bin/sh
 # sh DisplayFaultTest.sh <Application> <repository root> <fine|empty> <case>
+#                        [<DestroyWindow>]
 #
 # Runs the program on the bundled world where the display is missing or goes
 # wrong, and checks that it says so in one line and ends by itself, never
@@ -8,7 +9,9 @@
 #   nomode      the offscreen driver asked for, whose one mode is 0 x 0
 #   serverends  the X server ends under the running program
 #   clientkill  the program's X connection is killed, as xkill does
-# The last two run under scripts/with-xvfb --private, whose server they end.
+#   destroyed   another client destroys the window: a close of the window
+# The last three run under scripts/with-xvfb --private, whose server they
+# end; destroyed needs the DestroyWindow tool.
 set -u
 app=$1
 root=$2
@@ -127,6 +130,14 @@ clientkill)
   xkill -id "$window" >/dev/null
   ends_promptly
   expect_display_lost
+  ;;
+destroyed)
+  start_drawing
+  "$5" "$window"
+  ends_promptly
+  [ $status -eq 0 ] || fail "exit code $status"
+  ! grep -q 'X Error' err.txt || fail "an X error ended the program"
+  [ "$(tail -n 1 out.txt)" = "$verdict" ] || fail "no verdict at the end"
   ;;
 *)
   fail "unknown case $case"

@@ -7,6 +7,8 @@
 #include "platform/ExpectNotImplemented.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -150,6 +152,31 @@ TEST_F(WindowTest, ProcessEventsReportsCloseRequests)
     pushWindowEvent(SDL_WINDOWEVENT_MOVED, ours);
     EXPECT_TRUE(window->processEvents());
     EXPECT_EQ(0, SDL_PollEvent(nullptr));
+}
+
+TEST_F(WindowTest, AWindowDestroyedByAnotherClientAsksToCloseAndIsDestroyedWithoutAnError)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(window->getNativeWindow(), &info)) << SDL_GetError();
+    ASSERT_EQ(SDL_SYSWM_X11, info.subsystem);
+    Display* other = XOpenDisplay(nullptr);
+    ASSERT_NE(nullptr, other);
+    XDestroyWindow(other, info.info.x11.window);
+    XSync(other, False);
+    XCloseDisplay(other);
+
+    // An X error left to SDL's handler would end the test program here.
+    bool closed = false;
+    for (int poll = 0; poll < 200 && !closed; ++poll)
+    {
+        closed = window->processEvents();
+        SDL_Delay(10);
+    }
+    EXPECT_TRUE(closed);
+    window->close();
+    window->destroy();
+    EXPECT_EQ(nullptr, window->getNativeWindow());
 }
 
 TEST_F(WindowTest, CloseAndDestroyAreSafeToRepeat)
