@@ -2,6 +2,7 @@
 #include "platform/debugheap/DebugHeap.h"
 
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +21,89 @@ std::size_t g_blockCount = 0;
 std::size_t g_byteCount = 0;
 std::atomic<int> g_flags{_CRTDBG_ALLOC_MEM_DF};
 std::atomic<bool> g_reportRegistered{false};
+// Set for good once a delete met a damaged block or a pointer that is no
+// live block: the heap is not fine after that, whatever the list holds.
+bool g_damaged = false;
+
+// The live blocks, an open-addressed set of their headers, so that a delete
+// can tell a live block from anything else without reading the memory it is
+// handed. Its table comes from malloc, never from operator new.
+BlockHeader** g_slots = nullptr;
+std::size_t g_slotCount = 0;   // a power of two, or 0
+std::size_t g_slotsTaken = 0;   // live entries and tombstones
+BlockHeader* const kTombstone = reinterpret_cast<BlockHeader*>(alignof(BlockHeader));
+
+std::size_t slotOf(const BlockHeader* block)
+{
+    std::uintptr_t key = reinterpret_cast<std::uintptr_t>(block) >> 4;
+    key ^= key >> 29;
+    key *= 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(key ^ (key >> 32)) & (g_slotCount - 1);
+}
+
+bool addLiveLocked(BlockHeader* block);
+
+// Makes room for a table at most a quarter full after the next insertion.
+bool growLocked()
+{
+    if ((g_slotsTaken + 1) * 2 <= g_slotCount)
+        return true;
+    std::size_t count = 1024;
+    while (count < (g_blockCount + 1) * 4)
+        count *= 2;
+    auto* slots = static_cast<BlockHeader**>(std::calloc(count, sizeof(BlockHeader*)));
+    if (!slots)
+        return false;
+    BlockHeader** old = g_slots;
+    const std::size_t oldCount = g_slotCount;
+    g_slots = slots;
+    g_slotCount = count;
+    g_slotsTaken = 0;
+    for (std::size_t i = 0; i < oldCount; ++i)
+        if (old[i] && old[i] != kTombstone)
+            addLiveLocked(old[i]);
+    std::free(old);
+    return true;
+}
+
+bool addLiveLocked(BlockHeader* block)
+{
+    if (!growLocked())
+        return false;
+    std::size_t i = slotOf(block);
+    while (g_slots[i] && g_slots[i] != kTombstone)
+        i = (i + 1) & (g_slotCount - 1);
+    if (!g_slots[i])
+        ++g_slotsTaken;
+    g_slots[i] = block;
+    return true;
+}
+
+// The slot holding the block, or g_slotCount when it is no live block.
+std::size_t findLiveLocked(const BlockHeader* block)
+{
+    if (g_slotCount == 0)
+        return 0;
+    for (std::size_t i = slotOf(block);; i = (i + 1) & (g_slotCount - 1))
+    {
+        if (!g_slots[i])
+            return g_slotCount;
+        if (g_slots[i] == block)
+            return i;
+    }
+}
+
+bool isLiveLocked(const BlockHeader* block)
+{
+    return findLiveLocked(block) != g_slotCount;
+}
+
+bool linkedLocked(const BlockHeader* block)
+{
+    return (block->prev == &g_head || isLiveLocked(block->prev)) &&
+           (block->next == &g_head || isLiveLocked(block->next)) && block->prev->next == block &&
+           block->next->prev == block;
+}
 
 bool guardIntact(const unsigned char* guard)
 {
@@ -90,6 +174,11 @@ void* allocateTracked(std::size_t size, std::size_t alignment)
 
     std::lock_guard<std::mutex> hold(g_lock);
     initialiseHeadLocked();
+    if (!addLiveLocked(block))
+    {
+        std::free(start);
+        return nullptr;
+    }
     block->prev = &g_head;
     block->next = g_head.next;
     g_head.next->prev = block;
@@ -108,6 +197,28 @@ void releaseTracked(void* user, std::size_t alignment)
     BlockHeader* block = static_cast<BlockHeader*>(user) - 1;
     {
         std::lock_guard<std::mutex> hold(g_lock);
+        const std::size_t slot = findLiveLocked(block);
+        if (slot == g_slotCount)
+        {
+            // Deleted twice, or never ours: its bytes are not touched.
+            g_damaged = true;
+            std::fprintf(stderr, "Debug heap: delete of %p refused, it is no live block\n", user);
+            return;
+        }
+        if (!linkedLocked(block))
+        {
+            // Unlinking through damaged links would spread the damage.
+            g_damaged = true;
+            std::fprintf(stderr, "Debug heap: delete of %p refused, its block's links are damaged\n", user);
+            return;
+        }
+        if (!guardIntact(block->frontGuard) || !guardIntact(backGuard(block)))
+        {
+            g_damaged = true;
+            std::fprintf(stderr, "Debug heap: block of %zu bytes at %p deleted with its guard bytes damaged\n",
+                         block->size, user);
+        }
+        g_slots[slot] = kTombstone;
         block->prev->next = block->next;
         block->next->prev = block->prev;
         --g_blockCount;
@@ -136,7 +247,7 @@ int checkHeap()
             block->next->prev != block)
             return _HEAPBADNODE;
     }
-    return _HEAPOK;
+    return g_damaged ? _HEAPBADNODE : _HEAPOK;
 }
 
 int setFlags(int newFlags)

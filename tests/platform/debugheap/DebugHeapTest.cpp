@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -186,6 +187,80 @@ TEST(DebugHeap, FlagsReturnThePreviousValue)
     EXPECT_EQ(original, _CrtSetDbgFlag(_CRTDBG_ALLOC_MEM_DF));
     EXPECT_EQ(_CRTDBG_ALLOC_MEM_DF, _CrtSetDbgFlag(_CRTDBG_REPORT_FLAG));
     _CrtSetDbgFlag(original);
+}
+
+// Each fault is met in a child process, since the heap stays damaged after
+// it; the child's exit code is minus what _heapchk says afterwards. The
+// fault's line comes first (damaged links also refuse the delete of the
+// block beside them).
+TEST(DebugHeapDeathTest, ADeleteMeetingDamageIsRefusedOrReportedAndTheHeapIsNoLongerFine)
+{
+    struct Case
+    {
+        const char* name;
+        void (*fault)();
+        const char* line;
+    };
+    // Direct calls of operator new and delete, through a pointer the
+    // compiler cannot follow: a new-expression's block may be elided.
+    const Case cases[] = {
+        {"an overrun into the back guard",
+         []
+         {
+             unsigned char* volatile block = static_cast<unsigned char*>(::operator new[](8));
+             block[8] = 0;
+             ::operator delete[](block);
+         },
+         "block of 8 bytes at 0x[0-9a-f]+ deleted with its guard bytes damaged"},
+        {"an underrun into the front guard",
+         []
+         {
+             unsigned char* volatile block = static_cast<unsigned char*>(::operator new[](8));
+             block[-3] = 0;
+             ::operator delete[](block);
+         },
+         "block of 8 bytes at 0x[0-9a-f]+ deleted with its guard bytes damaged"},
+        {"a block deleted twice",
+         []
+         {
+             void* volatile block = ::operator new(16);
+             ::operator delete(block);
+             ::operator delete(block);
+         },
+         "delete of 0x[0-9a-f]+ refused, it is no live block"},
+        {"memory that never came from operator new",
+         []
+         {
+             static unsigned char notOurs[64];
+             void* volatile inside = notOurs + 48;
+             ::operator delete(inside);
+         },
+         "delete of 0x[0-9a-f]+ refused, it is no live block"},
+        {"a block whose links were overwritten",
+         []
+         {
+             void* volatile block = ::operator new(8);
+             YarrimDebugHeap::BlockHeader* header = static_cast<YarrimDebugHeap::BlockHeader*>(block) - 1;
+             header->next = header;
+             ::operator delete(block);
+         },
+         "delete of 0x[0-9a-f]+ refused, its block's links are damaged"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EXIT(
+            {
+                void* volatile before = ::operator new(4);
+                c.fault();
+                // The heap goes on working around the damage.
+                void* volatile after = ::operator new(4);
+                ::operator delete(after);
+                ::operator delete(before);
+                std::_Exit(-_heapchk());
+            },
+            testing::ExitedWithCode(-_HEAPBADNODE), std::string("^Debug heap: ") + c.line + "\n");
+    }
 }
 
 TEST(DebugHeapDeathTest, LeakCheckSummarisesBlocksLeftAtExit)
