@@ -17,7 +17,9 @@
 
 // Sets the flags and returns the previous ones; _CRTDBG_REPORT_FLAG only
 // reports them. With _CRTDBG_LEAK_CHECK_DF the blocks still allocated when
-// the process ends are summed up in one line on standard error.
+// the process ends are summed up in one line on standard error, split into
+// those the program's static data still reaches (kept for the process's
+// life) and those nothing reaches any more (lost).
 int _CrtSetDbgFlag(int newFlags);
 
 // _HEAPEMPTY when nothing was ever allocated, _HEAPOK when every block and

@@ -1,5 +1,6 @@
 #include "platform/debugheap/HeapList.h"
 #include "platform/debugheap/DebugHeap.h"
+#include "platform/debugheap/Reachability.h"
 
 #include <atomic>
 #include <cstdint>
@@ -14,7 +15,7 @@ namespace
 {
 
 // Constant-initialised: operator new may run before any constructor does.
-BlockHeader g_head = {nullptr, nullptr, 0, {}};
+BlockHeader g_head = {nullptr, nullptr, 0, nullptr, {}};
 std::mutex g_lock;
 bool g_everAllocated = false;
 std::size_t g_blockCount = 0;
@@ -105,9 +106,9 @@ bool linkedLocked(const BlockHeader* block)
            block->next->prev == block;
 }
 
-bool guardIntact(const unsigned char* guard)
+bool guardIntact(const unsigned char* guard, std::size_t length = kGuardSize)
 {
-    for (std::size_t i = 0; i < kGuardSize; ++i)
+    for (std::size_t i = 0; i < length; ++i)
         if (guard[i] != kGuardByte)
             return false;
     return true;
@@ -135,7 +136,7 @@ void initialiseHeadLocked()
     if (g_head.next)
         return;
     g_head.next = g_head.prev = &g_head;
-    std::memset(g_head.frontGuard, kGuardByte, kGuardSize);
+    std::memset(g_head.frontGuard, kGuardByte, kFrontGuardSize);
 }
 
 // Registered when the leak check is first asked for; it reports only when
@@ -147,12 +148,37 @@ void reportAtExit()
     std::lock_guard<std::mutex> hold(g_lock);
     if (g_blockCount == 0)
         return;
-    std::fprintf(stderr, "Debug heap: %zu blocks (%zu bytes) still allocated at exit\n", g_blockCount, g_byteCount);
+    // What static data still reaches is what the program keeps for its
+    // whole life; the rest is lost.
+    // What static data still reaches is what the program keeps for its
+    // whole life; the rest is lost, and named by the module whose code
+    // asked for it, so that the program's own leaks stand out from what
+    // libraries leave (the OpenGL driver's, unloaded as the display closes).
+    const Lost lost = countUnreachable(g_head);
+    std::fprintf(stderr,
+                 "Debug heap: %zu blocks (%zu bytes) still allocated at exit: %zu blocks (%zu bytes) kept for the "
+                 "process's life, %zu blocks (%zu bytes) lost\n",
+                 g_blockCount, g_byteCount, g_blockCount - lost.total.blocks, g_byteCount - lost.total.bytes,
+                 lost.total.blocks, lost.total.bytes);
+    for (std::size_t i = 0; i < lost.moduleCount; ++i)
+    {
+        const LostByModule& module = lost.modules[i];
+        const char* name = std::strrchr(module.path, '/') ? std::strrchr(module.path, '/') + 1 : module.path;
+        if (!module.base)
+            name = "a library unloaded before the end";
+        else if (!*name)
+            name = "the program";
+        std::fprintf(stderr, "Debug heap: %zu blocks (%zu bytes) lost, asked for by %s\n", module.tally.blocks,
+                     module.tally.bytes, name);
+    }
+    if (lost.inFurtherModules.blocks > 0)
+        std::fprintf(stderr, "Debug heap: %zu blocks (%zu bytes) lost, asked for by further modules\n",
+                     lost.inFurtherModules.blocks, lost.inFurtherModules.bytes);
 }
 
 }   // namespace
 
-void* allocateTracked(std::size_t size, std::size_t alignment)
+void* allocateTracked(std::size_t size, std::size_t alignment, const void* caller)
 {
     if (size == 0)
         size = 1;
@@ -169,7 +195,8 @@ void* allocateTracked(std::size_t size, std::size_t alignment)
         return nullptr;
     BlockHeader* block = reinterpret_cast<BlockHeader*>(static_cast<unsigned char*>(start) + room) - 1;
     block->size = size;
-    std::memset(block->frontGuard, kGuardByte, kGuardSize);
+    block->caller = caller;
+    std::memset(block->frontGuard, kGuardByte, kFrontGuardSize);
     std::memset(backGuard(block), kGuardByte, kGuardSize);
 
     std::lock_guard<std::mutex> hold(g_lock);
@@ -212,7 +239,7 @@ void releaseTracked(void* user, std::size_t alignment)
             std::fprintf(stderr, "Debug heap: delete of %p refused, its block's links are damaged\n", user);
             return;
         }
-        if (!guardIntact(block->frontGuard) || !guardIntact(backGuard(block)))
+        if (!guardIntact(block->frontGuard, kFrontGuardSize) || !guardIntact(backGuard(block)))
         {
             g_damaged = true;
             std::fprintf(stderr, "Debug heap: block of %zu bytes at %p deleted with its guard bytes damaged\n",
@@ -227,6 +254,15 @@ void releaseTracked(void* user, std::size_t alignment)
     std::free(static_cast<unsigned char*>(user) - frontRoom(alignment));
 }
 
+Fate fateForTesting(const void* user)
+{
+    std::lock_guard<std::mutex> hold(g_lock);
+    initialiseHeadLocked();
+    Fate fate = Fate::Kept;
+    countUnreachable(g_head, user, &fate);
+    return fate;
+}
+
 BlockHeader& headForTesting()
 {
     std::lock_guard<std::mutex> hold(g_lock);
@@ -239,11 +275,11 @@ int checkHeap()
     std::lock_guard<std::mutex> hold(g_lock);
     if (!g_everAllocated)
         return _HEAPEMPTY;
-    if (!guardIntact(g_head.frontGuard) || !g_head.next || g_head.next->prev != &g_head)
+    if (!guardIntact(g_head.frontGuard, kFrontGuardSize) || !g_head.next || g_head.next->prev != &g_head)
         return _HEAPBADBEGIN;
     for (BlockHeader* block = g_head.next; block != &g_head; block = block->next)
     {
-        if (!guardIntact(block->frontGuard) || !guardIntact(backGuard(block)) || !block->next ||
+        if (!guardIntact(block->frontGuard, kFrontGuardSize) || !guardIntact(backGuard(block)) || !block->next ||
             block->next->prev != block)
             return _HEAPBADNODE;
     }

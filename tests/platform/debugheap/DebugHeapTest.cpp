@@ -1,7 +1,10 @@
 #include "platform/debugheap/DebugHeap.h"
 #include "platform/debugheap/HeapList.h"
+#include "platform/debugheap/Reachability.h"
 
 #include <gtest/gtest.h>
+
+#include <dlfcn.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -144,7 +147,7 @@ TEST(DebugHeap, DamagedGuardIsABadNode)
         {"one byte past the end", 8},
         {"last byte of the back guard", 8 + 23},
         {"one byte before the start", -1},
-        {"first byte of the front guard", -24},
+        {"first byte of the front guard", -static_cast<std::ptrdiff_t>(YarrimDebugHeap::kFrontGuardSize)},
     };
     for (const Case& c : cases)
     {
@@ -179,6 +182,65 @@ TEST(DebugHeap, ZeroSizedAndNothrowBlocksAreTracked)
     delete quiet;
     delete[] empty;
     EXPECT_EQ(_HEAPOK, _heapchk());
+}
+
+// Static storage for the test below.
+void* volatile keptDirectly = nullptr;
+unsigned char* volatile keptByItsMiddle = nullptr;
+void* volatile keptFromAModule = nullptr;
+
+// What static storage holds, directly, through other blocks or by a pointer
+// into its middle, is kept for the process's life; what only a stack frame
+// holds (as every local is once main has returned) is lost, and so is what
+// only lost blocks hold.
+TEST(DebugHeap, BlocksThatStaticDataNoLongerReachesCountAsLost)
+{
+    keptDirectly = ::operator new(100);
+    void* volatile keptThroughAnother = ::operator new(40);
+    static_cast<void* volatile*>(keptDirectly)[0] = keptThroughAnother;
+    unsigned char* middle = static_cast<unsigned char*>(::operator new(64));
+    keptByItsMiddle = middle + 10;
+    void* volatile lost = ::operator new(1000);
+    void* volatile lostHolder = ::operator new(24);
+    void* volatile heldByLost = ::operator new(8);
+    static_cast<void* volatile*>(lostHolder)[0] = heldByLost;
+
+    // A module that is unloaded leaves behind what it asked for.
+    void* module = dlopen(ALLOCATING_MODULE, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(nullptr, module) << dlerror();
+    auto allocate = reinterpret_cast<void* (*)(std::size_t)>(dlsym(module, "allocateInModule"));
+    ASSERT_NE(nullptr, allocate);
+    void* volatile leftByModule = allocate(16);
+    void* volatile keptAfterTheModule = allocate(16);
+    keptFromAModule = keptAfterTheModule;
+    ASSERT_EQ(0, dlclose(module));
+
+    using YarrimDebugHeap::Fate;
+    struct Case
+    {
+        const char* name;
+        void* block;
+        Fate fate;
+    };
+    const Case cases[] = {
+        {"held by static storage", keptDirectly, Fate::Kept},
+        {"held by a kept block", keptThroughAnother, Fate::Kept},
+        {"held by a pointer into its middle", middle, Fate::Kept},
+        {"held by a stack frame only", lost, Fate::Lost},
+        {"a lost block holding another", lostHolder, Fate::Lost},
+        {"held by a lost block only", heldByLost, Fate::Lost},
+        {"made by an unloaded module and held by nothing", leftByModule, Fate::LeftByUnloadedCode},
+        {"made by an unloaded module and held by static storage", keptAfterTheModule, Fate::Kept},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.fate, YarrimDebugHeap::fateForTesting(c.block)) << c.name;
+
+    for (void* block : {heldByLost, lostHolder, lost, static_cast<void*>(middle), keptThroughAnother, keptDirectly,
+                        leftByModule, keptAfterTheModule})
+        ::operator delete(block);
+    keptDirectly = nullptr;
+    keptByItsMiddle = nullptr;
+    keptFromAModule = nullptr;
 }
 
 TEST(DebugHeap, FlagsReturnThePreviousValue)
@@ -263,15 +325,25 @@ TEST(DebugHeapDeathTest, ADeleteMeetingDamageIsRefusedOrReportedAndTheHeapIsNoLo
     }
 }
 
-TEST(DebugHeapDeathTest, LeakCheckSummarisesBlocksLeftAtExit)
+// The summary, then the lost blocks by the module that asked for them; the
+// test program's own (the test framework's among them) vary.
+TEST(DebugHeapDeathTest, LeakCheckSummarisesBlocksLeftAtExitAndNamesWhoseTheLostAre)
 {
     EXPECT_EXIT(
         {
             _CrtSetDbgFlag(_CRTDBG_ALLOC_MEM_DF | _CRTDBG_LEAK_CHECK_DF);
-            new int(42);
+            void* module = dlopen(ALLOCATING_MODULE, RTLD_NOW | RTLD_LOCAL);
+            auto allocate = reinterpret_cast<void* (*)(std::size_t)>(dlsym(module, "allocateInModule"));
+            keptDirectly = allocate(24);
+            allocate(4000);
+            allocate(1000);
             std::exit(0);
         },
-        testing::ExitedWithCode(0), "Debug heap: [0-9]+ blocks \\([0-9]+ bytes\\) still allocated at exit");
+        testing::ExitedWithCode(0),
+        "^Debug heap: [0-9]+ blocks \\([0-9]+ bytes\\) still allocated at exit: [0-9]+ blocks \\([0-9]+ bytes\\) "
+        "kept for the process's life, [0-9]+ blocks \\([0-9]+ bytes\\) lost\n"
+        "(Debug heap: [0-9]+ blocks \\([0-9]+ bytes\\) lost, asked for by [^\n]+\n)*"
+        "Debug heap: 2 blocks \\(5000 bytes\\) lost, asked for by libAllocatingModule.so\n");
 }
 
 // Without the leak check at the end, the process ends without a word.
