@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "pictor/PictorTestSeam.h"
+
 using YarrimCollections::IList;
 using YarrimCollections::List;
 
@@ -11,6 +13,12 @@ namespace
 {
 // Taken when the library loads, which is as the process starts.
 const std::chrono::steady_clock::time_point processStart = std::chrono::steady_clock::now();
+double (*testClock)() = nullptr;
+}
+
+void useAnimatorClockForTests(double (*clockMilliseconds)())
+{
+    testClock = clockMilliseconds;
 }
 
 Animator::Animator()
@@ -71,6 +79,8 @@ void Animator::animate()
 
 double Animator::clockMilliseconds()
 {
+    if (testClock)
+        return testClock();
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - processStart;
     return elapsed.count();
 }

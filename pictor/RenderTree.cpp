@@ -6,6 +6,7 @@
 
 #include "diskward/FileHandler.h"
 #include "foundation/List.h"
+#include "pictor/ListingFile.h"
 #include "pictor/Universe3DOctTreeNode.h"
 
 using YarrimDiskward::FileHandler;
@@ -78,6 +79,7 @@ void RenderTree::setGPU(YarrimVidlay::IVidlayGPU* gpu)
 
 void RenderTree::print(std::string path)
 {
+    reportUnwritableListing(path);
     tree->print(path);
 }
 

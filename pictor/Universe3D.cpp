@@ -6,6 +6,7 @@
 #include "diskward/FileHandler.h"
 #include "foundation/keel/IBinaryData.h"
 #include "pictor/Frustum3D.h"
+#include "pictor/ListingFile.h"
 
 using YarrimDiskward::FileHandler;
 using YarrimKeel::IBinaryData;
@@ -58,6 +59,7 @@ IUniverseItem* Universe3D::determineCurrentItem()
 
 void Universe3D::print(std::string path)
 {
+    reportUnwritableListing(path);
     octTree->print(path);
 }
 

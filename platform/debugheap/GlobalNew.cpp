@@ -10,11 +10,12 @@ using YarrimDebugHeap::releaseTracked;
 
 namespace
 {
-void* allocateOrThrow(std::size_t size, std::size_t alignment = kDefaultAlignment)
+// caller is where operator new returns to.
+void* allocateOrThrow(const void* caller, std::size_t size, std::size_t alignment = kDefaultAlignment)
 {
     for (;;)
     {
-        if (void* p = allocateTracked(size, alignment))
+        if (void* p = allocateTracked(size, alignment, caller))
             return p;
         std::new_handler handler = std::get_new_handler();
         if (!handler)
@@ -23,11 +24,11 @@ void* allocateOrThrow(std::size_t size, std::size_t alignment = kDefaultAlignmen
     }
 }
 
-void* allocateOrNull(std::size_t size, std::size_t alignment = kDefaultAlignment) noexcept
+void* allocateOrNull(const void* caller, std::size_t size, std::size_t alignment = kDefaultAlignment) noexcept
 {
     try
     {
-        return allocateOrThrow(size, alignment);
+        return allocateOrThrow(caller, size, alignment);
     }
     catch (...)
     {
@@ -43,19 +44,19 @@ std::size_t bytes(std::align_val_t alignment)
 
 void* operator new(std::size_t size)
 {
-    return allocateOrThrow(size);
+    return allocateOrThrow(__builtin_return_address(0), size);
 }
 void* operator new[](std::size_t size)
 {
-    return allocateOrThrow(size);
+    return allocateOrThrow(__builtin_return_address(0), size);
 }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept
 {
-    return allocateOrNull(size);
+    return allocateOrNull(__builtin_return_address(0), size);
 }
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
 {
-    return allocateOrNull(size);
+    return allocateOrNull(__builtin_return_address(0), size);
 }
 void operator delete(void* p) noexcept
 {
@@ -84,19 +85,19 @@ void operator delete[](void* p, const std::nothrow_t&) noexcept
 
 void* operator new(std::size_t size, std::align_val_t a)
 {
-    return allocateOrThrow(size, bytes(a));
+    return allocateOrThrow(__builtin_return_address(0), size, bytes(a));
 }
 void* operator new[](std::size_t size, std::align_val_t a)
 {
-    return allocateOrThrow(size, bytes(a));
+    return allocateOrThrow(__builtin_return_address(0), size, bytes(a));
 }
 void* operator new(std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept
 {
-    return allocateOrNull(size, bytes(a));
+    return allocateOrNull(__builtin_return_address(0), size, bytes(a));
 }
 void* operator new[](std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept
 {
-    return allocateOrNull(size, bytes(a));
+    return allocateOrNull(__builtin_return_address(0), size, bytes(a));
 }
 void operator delete(void* p, std::align_val_t a) noexcept
 {

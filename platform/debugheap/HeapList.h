@@ -6,6 +6,7 @@ namespace YarrimDebugHeap
 {
 
 constexpr std::size_t kGuardSize = 24;
+constexpr std::size_t kFrontGuardSize = 32;
 constexpr unsigned char kGuardByte = 0xFD;
 
 // Placed in front of every block; the user's bytes follow it, then the back
@@ -15,21 +16,27 @@ struct alignas(16) BlockHeader
     BlockHeader* prev;
     BlockHeader* next;
     std::size_t size;
-    unsigned char frontGuard[kGuardSize];
+    // The code that asked for the block: where operator new returns to.
+    const void* caller;
+    unsigned char frontGuard[kFrontGuardSize];
 };
-static_assert(sizeof(BlockHeader) == 48, "the front guard must end where the user's bytes begin");
+static_assert(sizeof(BlockHeader) == 64, "the front guard must end where the user's bytes begin");
 
 // The alignment every block has at least, that of operator new without one.
 constexpr std::size_t kDefaultAlignment = alignof(BlockHeader);
 
 // alignment is a power of two; a block must be released with the alignment
 // it was allocated with. Null when there is no memory for the block.
-void* allocateTracked(std::size_t size, std::size_t alignment = kDefaultAlignment);
+void* allocateTracked(std::size_t size, std::size_t alignment = kDefaultAlignment, const void* caller = nullptr);
 void releaseTracked(void* user, std::size_t alignment = kDefaultAlignment);
 int checkHeap();
 int setFlags(int newFlags);
 
 // The list's head, for tests that damage it on purpose or walk the list.
 BlockHeader& headForTesting();
+
+enum class Fate;
+// How the exit report would count the live block at user.
+Fate fateForTesting(const void* user);
 
 }   // namespace YarrimDebugHeap

@@ -30,6 +30,7 @@ public:
 
 private:
     SDL_Window* live();
+    void placeOnItsDisplay();
 
     SDL_Window* window;
     unsigned windowID;

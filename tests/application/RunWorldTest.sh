@@ -136,7 +136,7 @@ fi
 
 [ "$(tail -n 1 out.txt)" = "$verdict" ] || fail "the last line is not the verdict \"$verdict\": $(tail -n 1 out.txt)"
 if [ "$heap" = fine ]; then
-  grep -qE '^Debug heap: [0-9]+ blocks \([0-9]+ bytes\) still allocated at exit$' err.txt ||
+  grep -qE '^Debug heap: [0-9]+ blocks \([0-9]+ bytes\) still allocated at exit: [0-9]+ blocks \([0-9]+ bytes\) kept for the process.s life, [0-9]+ blocks \([0-9]+ bytes\) lost$' err.txt ||
     fail "no leak report at exit on standard error"
 fi
 

@@ -139,7 +139,9 @@ TEST_P(FileHandlerOversizeTest, IsRefusedAndLeavesTheBufferAlone)
 // 4 GiB and more must not wrap to a small size and load.
 INSTANTIATE_TEST_SUITE_P(Sizes, FileHandlerOversizeTest,
                          testing::Values(Oversize{16 * MiB + 1, "16"}, Oversize{4096ull * MiB, "4096"},
-                                         Oversize{4096ull * MiB + 5, "4096"}));
+                                         Oversize{4096ull * MiB + 5, "4096"}),
+                         [](const testing::TestParamInfo<Oversize>& info)
+                         { return "Bytes" + std::to_string(info.param.size); });
 
 TEST_F(FileHandlerTest, LoadsShareTheOneSynchronousBuffer)
 {

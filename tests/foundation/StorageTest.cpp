@@ -76,7 +76,11 @@ INSTANTIATE_TEST_SUITE_P(Growths, StorageCapacity,
                                          // The size never shrinks from 10 here: the block count is capped.
                                          CapacityCase{10, 0.99f, 1280, {10, 10}}),
                          [](const testing::TestParamInfo<CapacityCase>& info)
-                         { return "case" + std::to_string(info.index); });
+                         {
+                             const int block = info.param.initialBlockSize;
+                             return "Block" + (block < 0 ? "Minus" + std::to_string(-block) : std::to_string(block)) +
+                                    "Growth" + std::to_string(static_cast<int>(info.param.growth * 100 + 0.5f));
+                         });
 
 }   // namespace
 

@@ -92,7 +92,7 @@ TEST_P(AnimationCycleTest, TimeWithinCycleAndEnd)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cycles, AnimationCycleTest, ::testing::ValuesIn(cycleCases));
+INSTANTIATE_TEST_SUITE_P(Cycles, AnimationCycleTest, ::testing::ValuesIn(cycleCases), NamedCaseTestName());
 
 TEST(AnimationTest, DurationCoversEveryCycle)
 {

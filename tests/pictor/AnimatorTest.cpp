@@ -89,7 +89,7 @@ TEST_P(AnimatorClockTest, FrameTimesFromTheClock)
         EXPECT_NEAR(c.elapsed[i], animation->times[i], 1e-12) << "frame " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Clocks, AnimatorClockTest, ::testing::ValuesIn(clockCases));
+INSTANTIATE_TEST_SUITE_P(Clocks, AnimatorClockTest, ::testing::ValuesIn(clockCases), NamedCaseTestName());
 
 TEST_F(AnimatorTest, SequenceEndingMidWalkLeavesTheOthersUpdatedOncePerFrame)
 {

@@ -65,7 +65,7 @@ TEST_P(CameraPerspectiveViewTest, MatrixIsViewThenProjection)
     expectMatrixNear(c.viewProjection, *camera.getTransformationMatrix(), 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Poses, CameraPerspectiveViewTest, ::testing::ValuesIn(viewCases));
+INSTANTIATE_TEST_SUITE_P(Poses, CameraPerspectiveViewTest, ::testing::ValuesIn(viewCases), NamedCaseTestName());
 
 // (x, y, z, 1) times the matrix, divided by w.
 VidlayVECTOR3 project(const VidlayMATRIX& matrix, VidlayVECTOR3 p)

@@ -76,7 +76,7 @@ TEST_P(Frustum3DCaseTest, BoundingSphereEnclosesTheFarCorners)
     EXPECT_NEAR(c.radius, sphere->radius, 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frustums, Frustum3DCaseTest, ::testing::ValuesIn(frustumCases));
+INSTANTIATE_TEST_SUITE_P(Frustums, Frustum3DCaseTest, ::testing::ValuesIn(frustumCases), NamedCaseTestName());
 
 TEST(Frustum3DTest, EngineSphereRadiusIsAbout174)
 {

@@ -14,6 +14,7 @@
 #include "pictor/CameraOrtho.h"
 #include "pictor/CameraPerspective.h"
 #include "pictor/Pictor.h"
+#include "pictor/PictorTestSeam.h"
 #include "pictor/RenderTree.h"
 #include "pictor/Scene.h"
 #include "pictor/Universe3DParser.h"
@@ -109,6 +110,15 @@ bool firstStartInProcess()
     return first;
 }
 
+// The animator's clock in the runs: it reads once a frame and moves on by
+// 10 ms at each reading, however quickly the machine draws.
+double tenMillisecondsAFrame()
+{
+    static double now = 0;
+    now += 10;
+    return now;
+}
+
 class PictorRun : public ::testing::Test
 {
 protected:
@@ -117,10 +127,16 @@ protected:
         if (!firstStartInProcess())
             GTEST_SKIP() << "the engine starts once per process; ctest gives each test its own";
         ASSERT_EQ(0, SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError();
+        YarrimPT::useAnimatorClockForTests(tenMillisecondsAFrame);
     }
-    void TearDown() override { SDL_Quit(); }
+    void TearDown() override
+    {
+        YarrimPT::useAnimatorClockForTests(nullptr);
+        SDL_Quit();
+    }
 
-    // Starts the engine for the given number of frames; returns what it printed.
+    // Starts the engine for the given number of frames, 10 ms of the
+    // animations' time each; returns what it printed.
     std::string run(Pictor& pictor, int frames)
     {
         YarrimOS::closeWindowAfterPolls(frames + 1);

@@ -125,7 +125,7 @@ TEST_P(RotationAxisTest, CalculateAngle)
     expectVectorNear(VidlayVECTOR3(7, c.value, 7), out, 1e-6f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Laws, RotationAxisTest, ::testing::ValuesIn(axisCases));
+INSTANTIATE_TEST_SUITE_P(Laws, RotationAxisTest, ::testing::ValuesIn(axisCases), NamedCaseTestName());
 
 TEST_F(RotationFixture, StartsFromThePlacementNotTheCurrentPose)
 {

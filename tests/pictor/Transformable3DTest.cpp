@@ -55,7 +55,8 @@ TEST_P(Transformable3DPlacementTest, WorldMatrixScalesTurnsThenMoves)
     expectVectorNear(c.expected, c.point.transform(object.getTransformationMatrix()), 1e-6f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Placements, Transformable3DPlacementTest, ::testing::ValuesIn(placementCases));
+INSTANTIATE_TEST_SUITE_P(Placements, Transformable3DPlacementTest, ::testing::ValuesIn(placementCases),
+                         NamedCaseTestName());
 
 TEST(Transformable3DTest, UnitScaleNoRotationIsATranslation)
 {

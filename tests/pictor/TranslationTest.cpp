@@ -113,7 +113,7 @@ TEST_P(TranslationDegenerateTest, StaysFiniteAndEndsAtTheTarget)
     expectVectorNear(along(c.length), positions[1], 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, TranslationDegenerateTest, ::testing::ValuesIn(degenerateCases));
+INSTANTIATE_TEST_SUITE_P(Inputs, TranslationDegenerateTest, ::testing::ValuesIn(degenerateCases), NamedCaseTestName());
 
 TEST_F(TranslationFixture, MoveToItsOwnStartLeavesTheModelWhereItIs)
 {

@@ -73,6 +73,24 @@ TEST(OpenGLMonitorListWithoutVideoTest, ErrorCountsGiveAnEmptyList)
     EXPECT_EQ(0u, descriptor.getClosestDisplayMode(1024, 768));
 }
 
+// SDL's offscreen driver reports one mode of 0 x 0 per display.
+TEST(OpenGLMonitorListOffscreenTest, AModeOfNoSizeIsNoMode)
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        GTEST_SKIP() << "SDL video is up in this process";
+    ASSERT_EQ(0, SDL_VideoInit("offscreen")) << SDL_GetError();
+    ASSERT_EQ(1, SDL_GetNumDisplayModes(0));
+    OpenGL3 descriptor;
+    CaptureStdout();
+    VidlayMONITORS* list = descriptor.getMonitorList();
+    const std::string out = GetCapturedStdout();
+    SDL_VideoQuit();
+
+    ASSERT_EQ(1u, list->count);
+    EXPECT_EQ(0u, list->monitors[0].modeCount);
+    EXPECT_EQ("There is no Display Mode available!\n", out);
+}
+
 class OpenGLCreateGPUTest : public RealWindowTest
 {
 };

@@ -113,24 +113,29 @@ void OpenGL::getAdapterModes(int display)
     const int reported = SDL_GetNumDisplayModes(display);
     const int count = reported > 0 ? reported : 0;
     monitor.modes = new VidlayDISPLAYMODE[count];
-    monitor.modeCount = static_cast<unsigned int>(count);
-    if (count == 0)
-        std::cout << "There is no Display Mode available!" << std::endl;
-
+    // A display without a screen (SDL's offscreen driver) reports a mode of
+    // 0 x 0, whose aspect ratio would be 0/0: it is no mode.
+    unsigned int kept = 0;
     for (int j = 0; j < count; ++j)
     {
         SDL_DisplayMode sdlMode = {};
         SDL_GetDisplayMode(display, j, &sdlMode);
-        VidlayDISPLAYMODE& mode = monitor.modes[j];
+        if (sdlMode.w <= 0 || sdlMode.h <= 0)
+            continue;
+        VidlayDISPLAYMODE& mode = monitor.modes[kept];
         mode.width = static_cast<unsigned int>(sdlMode.w);
         mode.height = static_cast<unsigned int>(sdlMode.h);
         mode.refreshRate = static_cast<unsigned int>(sdlMode.refresh_rate);
         // SDL lists the largest mode first.
-        if (j == 0)
-            std::cout << "Max Mode " << j << ": Width " << mode.width << "px\nHeight " << mode.height
+        if (kept == 0)
+            std::cout << "Max Mode " << kept << ": Width " << mode.width << "px\nHeight " << mode.height
                       << "px\nRefreshRate " << mode.refreshRate << " Hz\n\n"
                       << std::endl;
+        ++kept;
     }
+    monitor.modeCount = kept;
+    if (kept == 0)
+        std::cout << "There is no Display Mode available!" << std::endl;
 }
 
 IVidlayGPU* OpenGL::createGPU()

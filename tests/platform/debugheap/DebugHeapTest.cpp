@@ -1,12 +1,16 @@
 #include "platform/debugheap/DebugHeap.h"
 #include "platform/debugheap/HeapList.h"
+#include "platform/debugheap/Reachability.h"
 
 #include <gtest/gtest.h>
+
+#include <dlfcn.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -143,7 +147,7 @@ TEST(DebugHeap, DamagedGuardIsABadNode)
         {"one byte past the end", 8},
         {"last byte of the back guard", 8 + 23},
         {"one byte before the start", -1},
-        {"first byte of the front guard", -24},
+        {"first byte of the front guard", -static_cast<std::ptrdiff_t>(YarrimDebugHeap::kFrontGuardSize)},
     };
     for (const Case& c : cases)
     {
@@ -180,6 +184,65 @@ TEST(DebugHeap, ZeroSizedAndNothrowBlocksAreTracked)
     EXPECT_EQ(_HEAPOK, _heapchk());
 }
 
+// Static storage for the test below.
+void* volatile keptDirectly = nullptr;
+unsigned char* volatile keptByItsMiddle = nullptr;
+void* volatile keptFromAModule = nullptr;
+
+// What static storage holds, directly, through other blocks or by a pointer
+// into its middle, is kept for the process's life; what only a stack frame
+// holds (as every local is once main has returned) is lost, and so is what
+// only lost blocks hold.
+TEST(DebugHeap, BlocksThatStaticDataNoLongerReachesCountAsLost)
+{
+    keptDirectly = ::operator new(100);
+    void* volatile keptThroughAnother = ::operator new(40);
+    static_cast<void* volatile*>(keptDirectly)[0] = keptThroughAnother;
+    unsigned char* middle = static_cast<unsigned char*>(::operator new(64));
+    keptByItsMiddle = middle + 10;
+    void* volatile lost = ::operator new(1000);
+    void* volatile lostHolder = ::operator new(24);
+    void* volatile heldByLost = ::operator new(8);
+    static_cast<void* volatile*>(lostHolder)[0] = heldByLost;
+
+    // A module that is unloaded leaves behind what it asked for.
+    void* module = dlopen(ALLOCATING_MODULE, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(nullptr, module) << dlerror();
+    auto allocate = reinterpret_cast<void* (*)(std::size_t)>(dlsym(module, "allocateInModule"));
+    ASSERT_NE(nullptr, allocate);
+    void* volatile leftByModule = allocate(16);
+    void* volatile keptAfterTheModule = allocate(16);
+    keptFromAModule = keptAfterTheModule;
+    ASSERT_EQ(0, dlclose(module));
+
+    using YarrimDebugHeap::Fate;
+    struct Case
+    {
+        const char* name;
+        void* block;
+        Fate fate;
+    };
+    const Case cases[] = {
+        {"held by static storage", keptDirectly, Fate::Kept},
+        {"held by a kept block", keptThroughAnother, Fate::Kept},
+        {"held by a pointer into its middle", middle, Fate::Kept},
+        {"held by a stack frame only", lost, Fate::Lost},
+        {"a lost block holding another", lostHolder, Fate::Lost},
+        {"held by a lost block only", heldByLost, Fate::Lost},
+        {"made by an unloaded module and held by nothing", leftByModule, Fate::LeftByUnloadedCode},
+        {"made by an unloaded module and held by static storage", keptAfterTheModule, Fate::Kept},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.fate, YarrimDebugHeap::fateForTesting(c.block)) << c.name;
+
+    for (void* block : {heldByLost, lostHolder, lost, static_cast<void*>(middle), keptThroughAnother, keptDirectly,
+                        leftByModule, keptAfterTheModule})
+        ::operator delete(block);
+    keptDirectly = nullptr;
+    keptByItsMiddle = nullptr;
+    keptFromAModule = nullptr;
+}
+
 TEST(DebugHeap, FlagsReturnThePreviousValue)
 {
     int original = _CrtSetDbgFlag(_CRTDBG_REPORT_FLAG);
@@ -188,15 +251,99 @@ TEST(DebugHeap, FlagsReturnThePreviousValue)
     _CrtSetDbgFlag(original);
 }
 
-TEST(DebugHeapDeathTest, LeakCheckSummarisesBlocksLeftAtExit)
+// Each fault is met in a child process, since the heap stays damaged after
+// it; the child's exit code is minus what _heapchk says afterwards. The
+// fault's line comes first (damaged links also refuse the delete of the
+// block beside them).
+TEST(DebugHeapDeathTest, ADeleteMeetingDamageIsRefusedOrReportedAndTheHeapIsNoLongerFine)
+{
+    struct Case
+    {
+        const char* name;
+        void (*fault)();
+        const char* line;
+    };
+    // Direct calls of operator new and delete, through a pointer the
+    // compiler cannot follow: a new-expression's block may be elided.
+    const Case cases[] = {
+        {"an overrun into the back guard",
+         []
+         {
+             unsigned char* volatile block = static_cast<unsigned char*>(::operator new[](8));
+             block[8] = 0;
+             ::operator delete[](block);
+         },
+         "block of 8 bytes at 0x[0-9a-f]+ deleted with its guard bytes damaged"},
+        {"an underrun into the front guard",
+         []
+         {
+             unsigned char* volatile block = static_cast<unsigned char*>(::operator new[](8));
+             block[-3] = 0;
+             ::operator delete[](block);
+         },
+         "block of 8 bytes at 0x[0-9a-f]+ deleted with its guard bytes damaged"},
+        {"a block deleted twice",
+         []
+         {
+             void* volatile block = ::operator new(16);
+             ::operator delete(block);
+             ::operator delete(block);
+         },
+         "delete of 0x[0-9a-f]+ refused, it is no live block"},
+        {"memory that never came from operator new",
+         []
+         {
+             static unsigned char notOurs[64];
+             void* volatile inside = notOurs + 48;
+             ::operator delete(inside);
+         },
+         "delete of 0x[0-9a-f]+ refused, it is no live block"},
+        {"a block whose links were overwritten",
+         []
+         {
+             void* volatile block = ::operator new(8);
+             YarrimDebugHeap::BlockHeader* header = static_cast<YarrimDebugHeap::BlockHeader*>(block) - 1;
+             header->next = header;
+             ::operator delete(block);
+         },
+         "delete of 0x[0-9a-f]+ refused, its block's links are damaged"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EXIT(
+            {
+                void* volatile before = ::operator new(4);
+                c.fault();
+                // The heap goes on working around the damage.
+                void* volatile after = ::operator new(4);
+                ::operator delete(after);
+                ::operator delete(before);
+                std::_Exit(-_heapchk());
+            },
+            testing::ExitedWithCode(-_HEAPBADNODE), std::string("^Debug heap: ") + c.line + "\n");
+    }
+}
+
+// The summary, then the lost blocks by the module that asked for them; the
+// test program's own (the test framework's among them) vary.
+TEST(DebugHeapDeathTest, LeakCheckSummarisesBlocksLeftAtExitAndNamesWhoseTheLostAre)
 {
     EXPECT_EXIT(
         {
             _CrtSetDbgFlag(_CRTDBG_ALLOC_MEM_DF | _CRTDBG_LEAK_CHECK_DF);
-            new int(42);
+            void* module = dlopen(ALLOCATING_MODULE, RTLD_NOW | RTLD_LOCAL);
+            auto allocate = reinterpret_cast<void* (*)(std::size_t)>(dlsym(module, "allocateInModule"));
+            keptDirectly = allocate(24);
+            allocate(4000);
+            allocate(1000);
             std::exit(0);
         },
-        testing::ExitedWithCode(0), "Debug heap: [0-9]+ blocks \\([0-9]+ bytes\\) still allocated at exit");
+        testing::ExitedWithCode(0),
+        "^Debug heap: [0-9]+ blocks \\([0-9]+ bytes\\) still allocated at exit: [0-9]+ blocks \\([0-9]+ bytes\\) "
+        "kept for the process's life, [0-9]+ blocks \\([0-9]+ bytes\\) lost\n"
+        "(Debug heap: [0-9]+ blocks \\([0-9]+ bytes\\) lost, asked for by [^\n]+\n)*"
+        "Debug heap: 2 blocks \\(5000 bytes\\) lost, asked for by libAllocatingModule.so\n");
 }
 
 // Without the leak check at the end, the process ends without a word.

@@ -7,9 +7,15 @@
 #include "platform/ExpectNotImplemented.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 using YarrimOS::IWindow;
 using YarrimOS::OS;
@@ -102,6 +108,28 @@ TEST_F(WindowTest, SizeFollowsSetSize)
     }
 }
 
+TEST_F(WindowTest, IsCentredForTheSizeItIsGivenAndNeverOffTheDesktop)
+{
+    SDL_Window* native = window->getNativeWindow();
+    SDL_Rect desktop = {};
+    ASSERT_EQ(0, SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(native), &desktop)) << SDL_GetError();
+    struct Case
+    {
+        int width, height;
+    };
+    for (Case c : {Case{640, 480}, Case{desktop.w, desktop.h}, Case{desktop.w / 2 + 1, desktop.h / 3},
+                   Case{desktop.w + 300, desktop.h + 200}})
+    {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        window->setSize(static_cast<unsigned>(c.width), static_cast<unsigned>(c.height));
+        window->processEvents();
+        int x = 0, y = 0;
+        SDL_GetWindowPosition(native, &x, &y);
+        EXPECT_EQ(desktop.x + std::max(0, (desktop.w - c.width) / 2), x);
+        EXPECT_EQ(desktop.y + std::max(0, (desktop.h - c.height) / 2), y);
+    }
+}
+
 TEST_F(WindowTest, ProcessEventsReportsCloseRequests)
 {
     const Uint32 ours = SDL_GetWindowID(window->getNativeWindow());
@@ -124,6 +152,31 @@ TEST_F(WindowTest, ProcessEventsReportsCloseRequests)
     pushWindowEvent(SDL_WINDOWEVENT_MOVED, ours);
     EXPECT_TRUE(window->processEvents());
     EXPECT_EQ(0, SDL_PollEvent(nullptr));
+}
+
+TEST_F(WindowTest, AWindowDestroyedByAnotherClientAsksToCloseAndIsDestroyedWithoutAnError)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(window->getNativeWindow(), &info)) << SDL_GetError();
+    ASSERT_EQ(SDL_SYSWM_X11, info.subsystem);
+    Display* other = XOpenDisplay(nullptr);
+    ASSERT_NE(nullptr, other);
+    XDestroyWindow(other, info.info.x11.window);
+    XSync(other, False);
+    XCloseDisplay(other);
+
+    // An X error left to SDL's handler would end the test program here.
+    bool closed = false;
+    for (int poll = 0; poll < 200 && !closed; ++poll)
+    {
+        closed = window->processEvents();
+        SDL_Delay(10);
+    }
+    EXPECT_TRUE(closed);
+    window->close();
+    window->destroy();
+    EXPECT_EQ(nullptr, window->getNativeWindow());
 }
 
 TEST_F(WindowTest, CloseAndDestroyAreSafeToRepeat)
@@ -204,6 +257,85 @@ TEST(WindowWithoutDisplay, FailsInOneLineAndStaysSafe)
     window->destroy();
     OS::releaseInterface();
     EXPECT_EQ(0u, SDL_WasInit(SDL_INIT_VIDEO));
+}
+
+namespace
+{
+// Sets (or, for null, removes) environment variables and puts them back.
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment(std::initializer_list<std::pair<const char*, const char*>> values)
+    {
+        for (const auto& value : values)
+        {
+            const char* previous = std::getenv(value.first);
+            saved.push_back({value.first, previous != nullptr, previous ? previous : ""});
+            if (value.second)
+                setenv(value.first, value.second, 1);
+            else
+                unsetenv(value.first);
+        }
+    }
+    ~ScopedEnvironment()
+    {
+        for (const Saved& value : saved)
+        {
+            if (value.wasSet)
+                setenv(value.name, value.text.c_str(), 1);
+            else
+                unsetenv(value.name);
+        }
+    }
+
+private:
+    struct Saved
+    {
+        const char* name;
+        bool wasSet;
+        std::string text;
+    };
+    std::vector<Saved> saved;
+};
+}   // namespace
+
+TEST(WindowWithoutDisplay, OpensOnlyWhereItCanBeSeenUnlessADriverIsNamed)
+{
+    struct Case
+    {
+        const char* what;
+        const char* display;
+        const char* driver;
+        bool opens;
+    };
+    // Display 65000 has no server on any machine these tests run on.
+    const Case cases[] = {
+        {"DISPLAY unset", nullptr, nullptr, false},
+        {"DISPLAY names no server", ":65000", nullptr, false},
+        {"the offscreen driver asked for by name", nullptr, "offscreen", true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(0u, SDL_WasInit(SDL_INIT_VIDEO));
+        ScopedEnvironment environment({{"DISPLAY", c.display}, {"SDL_VIDEODRIVER", c.driver}});
+        testing::internal::CaptureStdout();
+        IWindow* window = OS::getInterface()->getWindow();
+        const std::string printed = testing::internal::GetCapturedStdout();
+        if (c.opens)
+        {
+            EXPECT_EQ("", printed);
+            EXPECT_NE(nullptr, window->getNativeWindow());
+        }
+        else
+        {
+            EXPECT_EQ("Cannot create the window: there is no display\n", printed);
+            EXPECT_EQ(nullptr, window->getNativeWindow());
+            EXPECT_TRUE(window->processEvents()) << "a frame loop over it ends at once";
+        }
+        OS::releaseInterface();
+        EXPECT_EQ(0u, SDL_WasInit(SDL_INIT_VIDEO));
+    }
 }
 
 TEST(WindowAfterSDLQuit, IsForgottenAndLeavesANewSDLSessionAlone)

@@ -393,7 +393,11 @@ TEST_P(OpenGLGPUVersionTest, TheDetailedVersionIsTheOneAskedFor)
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, OpenGLGPUVersionTest,
-                         ::testing::Values(std::make_pair(3, 3), std::make_pair(4, 5), std::make_pair(3, 0)));
+                         ::testing::Values(std::make_pair(3, 3), std::make_pair(4, 5), std::make_pair(3, 0)),
+                         [](const ::testing::TestParamInfo<std::pair<int, int>>& info) {
+                             return "Version" + std::to_string(info.param.first) + "_" +
+                                    std::to_string(info.param.second);
+                         });
 
 // A window without a native window gives no context, so GLEW cannot start:
 // the process ends with code 1 after GLEW's error line and nothing else.
