@@ -22,9 +22,9 @@ bool Animation::calculate(double time)
     if (!repeat)
         timeSec = time;
     else if (mirrorCount > 0 && redo % 2 == 1)
-        timeSec = (redo + 1) * duration - time;
+        timeSec = static_cast<double>(redo + 1) * duration - time;
     else
-        timeSec = time - redo * duration;
+        timeSec = time - static_cast<double>(redo) * duration;
 
     std::cout << " timeSec: " << timeSec << std::endl;
 

@@ -175,7 +175,8 @@ void Universe3DParser::readChild(rapidxml::xml_node<char>* node)
         std::cout << "Universe3DParser: child index " << index << " outside 0 to 7 ignored" << std::endl;
         return;
     }
-    if (currentNode->getChildren() && currentNode->getChildNodeAt(index))
+    const int slot = static_cast<int>(index);
+    if (currentNode->getChildren() && currentNode->getChildNodeAt(slot))
     {
         std::cout << "Universe3DParser: second child with index " << index << " ignored, the first is kept"
                   << std::endl;
@@ -184,7 +185,7 @@ void Universe3DParser::readChild(rapidxml::xml_node<char>* node)
     Universe3DOctTreeNode* child = new Universe3DOctTreeNode;
     if (!currentNode->getChildren())
         currentNode->createChildren();
-    currentNode->setChildNodeAt(index, child);
+    currentNode->setChildNodeAt(slot, child);
     if (node->first_node())
     {
         openChildren.push_back(std::make_pair(node, currentNode));

@@ -32,6 +32,7 @@ bool g_damaged = false;
 BlockHeader** g_slots = nullptr;
 std::size_t g_slotCount = 0;   // a power of two, or 0
 std::size_t g_slotsTaken = 0;   // live entries and tombstones
+// NOLINTNEXTLINE(performance-no-int-to-ptr): a mark that is never dereferenced
 BlockHeader* const kTombstone = reinterpret_cast<BlockHeader*>(alignof(BlockHeader));
 
 std::size_t slotOf(const BlockHeader* block)
@@ -52,6 +53,7 @@ bool growLocked()
     std::size_t count = 1024;
     while (count < (g_blockCount + 1) * 4)
         count *= 2;
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): the table holds pointers to headers
     auto* slots = static_cast<BlockHeader**>(std::calloc(count, sizeof(BlockHeader*)));
     if (!slots)
         return false;

@@ -66,6 +66,7 @@ void readWords(Scan& scan, std::uintptr_t begin, std::uintptr_t end)
         if (at >= scan.skipBegin && at < scan.skipEnd)
             continue;
         std::uintptr_t value;
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): the scan reads memory word by word
         std::memcpy(&value, reinterpret_cast<const void*>(at), sizeof value);
         reach(scan, value);
     }
@@ -115,7 +116,7 @@ Lost countUnreachable(const BlockHeader& head, const void* probe, Fate* probeFat
     if (scan.spans && scan.reached && scan.pending)
     {
         std::size_t i = 0;
-        for (BlockHeader* block = head.next; block != &head; block = block->next, ++i)
+        for (BlockHeader* block = head.next; block && block != &head && i < count; block = block->next, ++i)
         {
             const std::uintptr_t user = reinterpret_cast<std::uintptr_t>(block + 1);
             scan.spans[i] = {user, user + block->size, block};

@@ -92,8 +92,10 @@ HRESULT Effect::SetValue(D3DXHANDLE parameter, const void* data, UINT bytes)
     if (declaration.kind == EffectParameter::Texture)
     {
         // Every element read must be a texture or null; the first is kept.
-        std::vector<IDirect3DBaseTexture9*> elements(count / sizeof(IDirect3DBaseTexture9*));
-        if (elements.empty() || count % sizeof(IDirect3DBaseTexture9*) != 0 || count > declaration.size)
+        const UINT pointerBytes =
+            sizeof(IDirect3DBaseTexture9*);   // NOLINT(bugprone-sizeof-expression): the elements are pointers
+        std::vector<IDirect3DBaseTexture9*> elements(count / pointerBytes);
+        if (elements.empty() || count % pointerBytes != 0 || count > declaration.size)
             return logged(line, D3DERR_INVALIDCALL);
         std::memcpy(elements.data(), data, count);
         line += " " + ObjectRegistry::label(elements.front());

@@ -76,8 +76,8 @@ TEST(XMLParserTest, LongRunOfSiblingsDoesNotGrowTheStack)
 }
 
 // A copy would read the text after the original freed it.
-static_assert(!std::is_copy_constructible<RecordingParser>::value && !std::is_copy_assignable<RecordingParser>::value,
-              "parsers are not copied");
+static_assert(!std::is_copy_constructible<RecordingParser>::value, "parsers are not copied");
+static_assert(!std::is_copy_assignable<RecordingParser>::value, "parsers are not assigned");
 
 TEST(XMLParserTest, ParseWithoutTextWalksNothing)
 {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -79,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Growths, StorageCapacity,
                          {
                              const int block = info.param.initialBlockSize;
                              return "Block" + (block < 0 ? "Minus" + std::to_string(-block) : std::to_string(block)) +
-                                    "Growth" + std::to_string(static_cast<int>(info.param.growth * 100 + 0.5f));
+                                    "Growth" + std::to_string(std::lround(info.param.growth * 100));
                          });
 
 }   // namespace

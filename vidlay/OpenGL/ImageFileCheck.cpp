@@ -108,7 +108,7 @@ struct DDSHeader
     {
         if (isCompressed())
             return blocks(width) * blocks(height) * unitBytes(family);
-        return width * height * unitBytes(family);
+        return std::uint64_t{width} * height * unitBytes(family);
     }
     // Both loaders size the further levels by halving the texel count
     // (compressed: the block count) and keeping at least one.

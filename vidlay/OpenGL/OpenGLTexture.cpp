@@ -40,7 +40,7 @@ private:
 
 bool isJPEG(const unsigned char* contents, unsigned long size)
 {
-    return size >= 2 && contents[0] == 0xFF && contents[1] == 0xD8;
+    return contents && size >= 2 && contents[0] == 0xFF && contents[1] == 0xD8;
 }
 
 unsigned long largestTextureSide()

@@ -77,6 +77,7 @@ bool Direct3D9EffectPass::setRendertargetTexturesCallback(void* context, IVidlay
     const char* name = pass->textureNames[pass->nameCursor].c_str();
     // Without a texture the parameter is unbound rather than read through null.
     if (texture)
+        // NOLINTNEXTLINE(bugprone-sizeof-expression): the value handed over is the texture pointer itself
         (*pass->effect)->SetValue(name, texture, sizeof(IDirect3DTexture9*));
     else
         (*pass->effect)->SetTexture(name, nullptr);

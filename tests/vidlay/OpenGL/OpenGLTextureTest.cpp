@@ -151,7 +151,7 @@ TEST_F(OpenGLTextureTest, TightlyPackedRowsArriveTexelForTexel)
 TEST_F(OpenGLTextureTest, TexturesOfIdenticalContentsShareOneGLTexture)
 {
     std::vector<unsigned char> file = GLTest::makeDDS(2, 2, GLTest::red);
-    std::vector<unsigned char> sameBytes = file;
+    std::vector<unsigned char> sameBytes(file.begin(), file.end());   // a second buffer of the same bytes
     std::vector<unsigned char> other = GLTest::makeDDS(2, 2, GLTest::green);
     YarrimKeel::BinaryData contents = GLTest::contentsOf(file);
     YarrimKeel::BinaryData copy = GLTest::contentsOf(sameBytes);
