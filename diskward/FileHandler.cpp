@@ -36,7 +36,7 @@ void printStreamFailure(const std::ios_base::failure& failure, const char* what,
 {
     std::cout << "Caught an ios_base::failure.\n"
               << "Explanatory string: " << failure.what() << "\n";
-    std::cout << what << path << std::endl;
+    std::cout << what << path << '\n';
 }
 
 }   // namespace
@@ -107,7 +107,8 @@ bool FileHandler::load(std::string path, IBinaryData*& data)
     syncJob.bufferSize = &bufferSize;
     syncJob.data->setContent(syncBuffer);
     syncJob.path = path;
-    if (!loadFile(syncJob))
+    // Nothing can watch or cancel a synchronous load: it reads in one go.
+    if (!loadFile(syncJob, false))
         return false;
     data = new BinaryData(syncJob.data);
     return true;
@@ -128,11 +129,16 @@ char* FileHandler::loadString(std::string path)
 
 bool FileHandler::fileExists(std::string path)
 {
+    std::ifstream file;
+    return openForReading(path, file);
+}
+
+bool FileHandler::openForReading(const std::string& path, std::ifstream& file)
+{
     // A directory opens as a stream on Linux but cannot be read.
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return false;
-    std::ifstream file(path, std::ios::in | std::ios::binary);
+    if (std::filesystem::is_regular_file(path, error))
+        file.open(path, std::ios::in | std::ios::binary);
     return file.is_open();
 }
 
@@ -151,49 +157,55 @@ bool FileHandler::save(std::string path, IBinaryData*& data)
     return saveFile(syncJob, data);
 }
 
-bool FileHandler::loadFile(HandlerParams& params)
+bool FileHandler::loadFile(HandlerParams& params, bool inChunks)
 {
+    std::cout << "FileHandler loading file " << params.path << '\n';
     std::ifstream file;
-    file.exceptions(std::ios::failbit | std::ios::badbit);
-    std::cout << "FileHandler loading file " << params.path << std::endl;
-    if (!fileExists(params.path))
+    // Unbuffered: the bytes go straight into the load buffer.
+    file.rdbuf()->pubsetbuf(nullptr, 0);
+    // The one open is also the existence check.
+    if (!openForReading(params.path, file))
     {
-        std::cout << "FileHandler: File does not exist: " << params.path << std::endl;
+        std::cout << "FileHandler: File does not exist: " << params.path << '\n';
         return false;
     }
     try
     {
-        file.open(params.path, std::ios::in | std::ios::binary | std::ios::ate);
+        file.exceptions(std::ios::failbit | std::ios::badbit);
+        file.seekg(0, std::ios::end);
         const std::streamoff size = file.tellg();
         if (size < 0)
             throw std::ios_base::failure("the size of the file is unknown");
         if (static_cast<unsigned long long>(size) > *params.bufferSize)
         {
             std::cout << "FileHandler: Cannot increase LoadBuffer! Cannot Load file " << params.path << " with "
-                      << (static_cast<unsigned long long>(size) >> 20) << " MB in size" << std::endl;
+                      << (static_cast<unsigned long long>(size) >> 20) << " MB in size\n";
             return false;
         }
         params.data->setContentSize(static_cast<unsigned long>(size));
         char* content = params.data->getContentAsChar();
 
         file.seekg(0, std::ios::beg);
-        const std::streamoff chunk = std::max<std::streamoff>(size / 100, 1);
         std::streamoff offset = 0;
-        // Signed, so an empty file reads no chunk and loads as zero bytes.
-        while (offset < size - chunk)
+        if (inChunks)
         {
-            file.read(content + offset, chunk);
-            params.progress = static_cast<std::uint8_t>((offset * 100) / size);
-            if (params.state == CancelRequested)
+            const std::streamoff chunk = std::max<std::streamoff>(size / 100, 1);
+            // Signed, so an empty file reads no chunk and loads as zero bytes.
+            while (offset < size - chunk)
             {
-                file.close();
-                return false;
+                file.read(content + offset, chunk);
+                params.progress = static_cast<std::uint8_t>((offset * 100) / size);
+                if (params.state == CancelRequested)
+                {
+                    file.close();
+                    return false;
+                }
+                offset += chunk;
             }
-            offset += chunk;
         }
         file.read(content + offset, size - offset);
         file.close();
-        std::cout << "progress: 100 %" << std::endl;
+        std::cout << "progress: 100 %\n";
         params.progress = 100;
         return true;
     }
@@ -208,10 +220,10 @@ bool FileHandler::saveFile(HandlerParams& params, IBinaryData* data)
 {
     std::ofstream file;
     file.exceptions(std::ios::failbit | std::ios::badbit);
-    std::cout << "FileHandler saving file " << params.path << std::endl;
+    std::cout << "FileHandler saving file " << params.path << '\n';
     if (!data || (!data->getContentAsChar() && data->getContentSize() > 0))
     {
-        std::cout << "FileHandler: No data to save file " << params.path << std::endl;
+        std::cout << "FileHandler: No data to save file " << params.path << '\n';
         return false;
     }
     try
@@ -300,7 +312,7 @@ bool FileHandler::walkQueue(void* handler, AsyncHandlerParams* job)
             return false;
         case Running:
             std::cout << "loading file " << job->params.path << " "
-                      << static_cast<unsigned>(job->params.progress.load()) << "% done" << std::endl;
+                      << static_cast<unsigned>(job->params.progress.load()) << "% done\n";
             return false;
         case Done:
             if (job->callback)
@@ -341,7 +353,7 @@ void FileHandler::loaderThread()
     if (!job)
         return;
     storeUnlessCancelled(job->params.state, Running);
-    finishJob(job, loadFile(job->params));
+    finishJob(job, loadFile(job->params, true));
 }
 
 void FileHandler::saverThread()
