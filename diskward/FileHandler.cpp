@@ -79,6 +79,7 @@ FileHandler::FileHandler()
     , worker(nullptr)
     , multithreading(nullptr)
     , workerEntries(0)
+    , delivering(nullptr)
 {
     syncJob.data = new BinaryData();
     _JobQueue = new Container<AsyncHandlerParams>();
@@ -284,7 +285,11 @@ void FileHandler::update()
 {
     _loaderThreadParams.param = this;
     _saverThreadParams.param = this;
-    _JobQueue->traverse(this, &FileHandler::walkQueue);
+    // The head is taken anew after each job: a callback may have queued,
+    // cancelled or pumped in the meantime.
+    AsyncHandlerParams* job = _JobQueue->first();
+    while (job && walkQueue(this, job))
+        job = _JobQueue->first();
 }
 
 void FileHandler::cancelJob(void* handle)
@@ -299,9 +304,35 @@ void FileHandler::removeJob(AsyncHandlerParams* job)
     _JobQueue->remove(job);
 }
 
+// Calls the job's callback and removes the job: once, even when the callback
+// throws.
+void FileHandler::deliver(AsyncHandlerParams* job)
+{
+    if (job->callback)
+    {
+        delivering = job;
+        try
+        {
+            job->callback(job->owner, job->params.data);
+        }
+        catch (...)
+        {
+            delivering = nullptr;
+            removeJob(job);
+            throw;
+        }
+        delivering = nullptr;
+    }
+    removeJob(job);
+}
+
 bool FileHandler::walkQueue(void* handler, AsyncHandlerParams* job)
 {
     FileHandler* self = static_cast<FileHandler*>(handler);
+    // A callback that pumps the queue finds its own job at the head; it stays
+    // there, untouched, until its delivery is over.
+    if (job == self->delivering)
+        return false;
     switch (job->params.state.load())
     {
         case Queued:
@@ -315,9 +346,7 @@ bool FileHandler::walkQueue(void* handler, AsyncHandlerParams* job)
                       << static_cast<unsigned>(job->params.progress.load()) << "% done\n";
             return false;
         case Done:
-            if (job->callback)
-                job->callback(job->owner, job->params.data);
-            self->removeJob(job);
+            self->deliver(job);
             return true;
         case CancelRequested:
             // Until its worker has stopped, the record and the asynchronous

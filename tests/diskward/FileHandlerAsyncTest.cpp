@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "diskward/FileHandler.h"
@@ -136,6 +137,93 @@ TEST_F(FileHandlerAsyncTest, UpdateReportsTheProgressOfTheRunningLoad)
     }
     ASSERT_TRUE(pumpUntil([&] { return !got.contents.empty(); }));
 }
+
+// What a completion callback does besides taking its content.
+enum class InCallback
+{
+    Pump,
+    QueueAnotherAndPump,
+    // A record it frees too early goes to the job queued next.
+    CancelItselfPumpAndQueueAnother
+};
+
+struct ReentryCase
+{
+    const char* name;
+    InCallback action;
+    std::vector<std::string> delivered;
+};
+
+void PrintTo(const ReentryCase& reentry, std::ostream* out)
+{
+    *out << reentry.name;
+}
+
+// Callbacks that pump the queue from inside, as a caller chaining loads does.
+struct PumpingCallbacks
+{
+    PumpingCallbacks(FileHandler& handler, InCallback action, std::string nextPath)
+        : handler(&handler)
+        , action(action)
+        , nextPath(std::move(nextPath))
+    {
+    }
+
+    FileHandler* handler;
+    InCallback action;
+    std::string nextPath;
+    void* firstJob = nullptr;
+    std::vector<std::string> contents;
+    int running = 0;
+    int deepest = 0;
+
+    static void deliver(void* owner, IBinaryData* data)
+    {
+        PumpingCallbacks& self = *static_cast<PumpingCallbacks*>(owner);
+        self.contents.emplace_back(data->getContentAsChar(), data->getContentSize());
+        self.deepest = std::max(self.deepest, ++self.running);
+        // A bound, so a job delivered again and again fails here instead of
+        // overflowing the stack.
+        if (self.contents.size() < 5)
+        {
+            const bool first = self.contents.size() == 1;
+            if (self.action == InCallback::CancelItselfPumpAndQueueAnother && first)
+            {
+                self.handler->cancelJob(self.firstJob);
+                self.handler->update();
+            }
+            if (self.action != InCallback::Pump && first)
+                self.handler->loadAsync(&self, self.nextPath, deliver);
+            self.handler->update();
+        }
+        --self.running;
+    }
+};
+
+class FileHandlerReentryTest : public FileHandlerAsyncTest, public testing::WithParamInterface<ReentryCase>
+{
+};
+
+TEST_P(FileHandlerReentryTest, EveryJobIsDeliveredOnceWhateverItsCallbackDoes)
+{
+    PumpingCallbacks callbacks(handler, GetParam().action, folder.write("second.txt", "second"));
+    callbacks.firstJob = handler.loadAsync(&callbacks, folder.write("first.txt", "first"), PumpingCallbacks::deliver);
+    ASSERT_NE(callbacks.firstJob, nullptr);
+
+    ASSERT_TRUE(pumpUntil([&] { return callbacks.contents.size() >= GetParam().delivered.size(); }));
+    pumpSome();
+    EXPECT_EQ(callbacks.contents, GetParam().delivered);
+    EXPECT_EQ(callbacks.deepest, 1) << "a delivery ran inside another";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Callbacks, FileHandlerReentryTest,
+    testing::Values(ReentryCase{"Pump", InCallback::Pump, {"first"}},
+                    ReentryCase{"QueueAnotherAndPump", InCallback::QueueAnotherAndPump, {"first", "second"}},
+                    ReentryCase{"CancelItselfPumpAndQueueAnother",
+                                InCallback::CancelItselfPumpAndQueueAnother,
+                                {"first", "second"}}),
+    [](const testing::TestParamInfo<ReentryCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FileHandlerAsyncTest, FailedAndCancelledJobsAreDroppedWithoutCallback)
 {
