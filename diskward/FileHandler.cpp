@@ -1,4 +1,5 @@
 #include "diskward/FileHandler.h"
+#include "diskward/FileHandlerTestSeam.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -32,6 +33,8 @@ void storeUnlessCancelled(std::atomic<int>& state, int value)
     }
 }
 
+std::atomic<void (*)(const FileHandler::HandlerParams&)> afterChunkForTests{nullptr};
+
 void printStreamFailure(const std::ios_base::failure& failure, const char* what, const std::string& path)
 {
     std::cout << "Caught an ios_base::failure.\n"
@@ -40,6 +43,11 @@ void printStreamFailure(const std::ios_base::failure& failure, const char* what,
 }
 
 }   // namespace
+
+void onAsyncChunkForTests(void (*afterChunk)(const FileHandler::HandlerParams& params))
+{
+    afterChunkForTests = afterChunk;
+}
 
 IContainer<FileHandler::AsyncHandlerParams>* FileHandler::_JobQueue = nullptr;
 ThreadParams FileHandler::_loaderThreadParams = {&FileHandler::LoaderThreadStaticEntryPoint, nullptr};
@@ -196,6 +204,8 @@ bool FileHandler::loadFile(HandlerParams& params, bool inChunks)
             {
                 file.read(content + offset, chunk);
                 params.progress = static_cast<std::uint8_t>((offset * 100) / size);
+                if (auto afterChunk = afterChunkForTests.load())
+                    afterChunk(params);
                 if (params.state == CancelRequested)
                 {
                     file.close();
