@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
@@ -233,6 +234,41 @@ INSTANTIATE_TEST_SUITE_P(
                                 InCallback::CancelItselfPumpAndQueueAnother,
                                 {"first", "second"}}),
     [](const testing::TestParamInfo<ReentryCase>& info) { return std::string(info.param.name); });
+
+struct ThrowingCallback
+{
+    int calls = 0;
+
+    static void deliver(void* owner, IBinaryData*)
+    {
+        ++static_cast<ThrowingCallback*>(owner)->calls;
+        throw std::runtime_error("callback failed");
+    }
+};
+
+TEST_F(FileHandlerAsyncTest, AJobWhoseCallbackThrowsIsDeliveredOnce)
+{
+    ThrowingCallback throwing;
+    ASSERT_NE(handler.loadAsync(&throwing, folder.write("a.txt", "a"), ThrowingCallback::deliver), nullptr);
+    ASSERT_NE(handler.loadAsync(&got, folder.write("b.txt", "b"), Deliveries::record), nullptr);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (throwing.calls == 0 && std::chrono::steady_clock::now() < deadline)
+    {
+        try
+        {
+            handler.update();
+        }
+        catch (const std::runtime_error&)
+        {
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(throwing.calls, 1);
+    ASSERT_TRUE(pumpUntil([&] { return !got.contents.empty(); }));
+    pumpSome();
+    EXPECT_EQ(throwing.calls, 1);
+    EXPECT_EQ(got.contents, std::vector<std::string>{"b"});
+}
 
 TEST_F(FileHandlerAsyncTest, FailedAndCancelledJobsAreDroppedWithoutCallback)
 {
