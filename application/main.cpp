@@ -1,11 +1,13 @@
 #include <cstdio>
 
+#include "application/HeapRetention.h"
 #include "application/HeapVerdict.h"
 #include "corvane/YarrimEngine.h"
 #include "platform/debugheap/DebugHeap.h"
 
 int main()
 {
+    retainFreedHeapMemory();
     _CrtSetDbgFlag(_CRTDBG_ALLOC_MEM_DF | _CRTDBG_LEAK_CHECK_DF);
     YarrimYE::YarrimEngine engine;
     engine.start();

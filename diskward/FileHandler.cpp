@@ -1,4 +1,5 @@
 #include "diskward/FileHandler.h"
+#include "diskward/FileHandlerTestSeam.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -32,14 +33,21 @@ void storeUnlessCancelled(std::atomic<int>& state, int value)
     }
 }
 
+std::atomic<void (*)(const FileHandler::HandlerParams&)> afterChunkForTests{nullptr};
+
 void printStreamFailure(const std::ios_base::failure& failure, const char* what, const std::string& path)
 {
     std::cout << "Caught an ios_base::failure.\n"
               << "Explanatory string: " << failure.what() << "\n";
-    std::cout << what << path << std::endl;
+    std::cout << what << path << '\n';
 }
 
 }   // namespace
+
+void onAsyncChunkForTests(void (*afterChunk)(const FileHandler::HandlerParams& params))
+{
+    afterChunkForTests = afterChunk;
+}
 
 IContainer<FileHandler::AsyncHandlerParams>* FileHandler::_JobQueue = nullptr;
 ThreadParams FileHandler::_loaderThreadParams = {&FileHandler::LoaderThreadStaticEntryPoint, nullptr};
@@ -79,6 +87,7 @@ FileHandler::FileHandler()
     , worker(nullptr)
     , multithreading(nullptr)
     , workerEntries(0)
+    , delivering(nullptr)
 {
     syncJob.data = new BinaryData();
     _JobQueue = new Container<AsyncHandlerParams>();
@@ -107,7 +116,8 @@ bool FileHandler::load(std::string path, IBinaryData*& data)
     syncJob.bufferSize = &bufferSize;
     syncJob.data->setContent(syncBuffer);
     syncJob.path = path;
-    if (!loadFile(syncJob))
+    // Nothing can watch or cancel a synchronous load: it reads in one go.
+    if (!loadFile(syncJob, false))
         return false;
     data = new BinaryData(syncJob.data);
     return true;
@@ -128,11 +138,16 @@ char* FileHandler::loadString(std::string path)
 
 bool FileHandler::fileExists(std::string path)
 {
+    std::ifstream file;
+    return openForReading(path, file);
+}
+
+bool FileHandler::openForReading(const std::string& path, std::ifstream& file)
+{
     // A directory opens as a stream on Linux but cannot be read.
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return false;
-    std::ifstream file(path, std::ios::in | std::ios::binary);
+    if (std::filesystem::is_regular_file(path, error))
+        file.open(path, std::ios::in | std::ios::binary);
     return file.is_open();
 }
 
@@ -151,49 +166,57 @@ bool FileHandler::save(std::string path, IBinaryData*& data)
     return saveFile(syncJob, data);
 }
 
-bool FileHandler::loadFile(HandlerParams& params)
+bool FileHandler::loadFile(HandlerParams& params, bool inChunks)
 {
+    std::cout << "FileHandler loading file " << params.path << '\n';
     std::ifstream file;
-    file.exceptions(std::ios::failbit | std::ios::badbit);
-    std::cout << "FileHandler loading file " << params.path << std::endl;
-    if (!fileExists(params.path))
+    // Unbuffered: the bytes go straight into the load buffer.
+    file.rdbuf()->pubsetbuf(nullptr, 0);
+    // The one open is also the existence check.
+    if (!openForReading(params.path, file))
     {
-        std::cout << "FileHandler: File does not exist: " << params.path << std::endl;
+        std::cout << "FileHandler: File does not exist: " << params.path << '\n';
         return false;
     }
     try
     {
-        file.open(params.path, std::ios::in | std::ios::binary | std::ios::ate);
+        file.exceptions(std::ios::failbit | std::ios::badbit);
+        file.seekg(0, std::ios::end);
         const std::streamoff size = file.tellg();
         if (size < 0)
             throw std::ios_base::failure("the size of the file is unknown");
         if (static_cast<unsigned long long>(size) > *params.bufferSize)
         {
             std::cout << "FileHandler: Cannot increase LoadBuffer! Cannot Load file " << params.path << " with "
-                      << (static_cast<unsigned long long>(size) >> 20) << " MB in size" << std::endl;
+                      << (static_cast<unsigned long long>(size) >> 20) << " MB in size\n";
             return false;
         }
         params.data->setContentSize(static_cast<unsigned long>(size));
         char* content = params.data->getContentAsChar();
 
         file.seekg(0, std::ios::beg);
-        const std::streamoff chunk = std::max<std::streamoff>(size / 100, 1);
         std::streamoff offset = 0;
-        // Signed, so an empty file reads no chunk and loads as zero bytes.
-        while (offset < size - chunk)
+        if (inChunks)
         {
-            file.read(content + offset, chunk);
-            params.progress = static_cast<std::uint8_t>((offset * 100) / size);
-            if (params.state == CancelRequested)
+            const std::streamoff chunk = std::max<std::streamoff>(size / 100, 1);
+            // Signed, so an empty file reads no chunk and loads as zero bytes.
+            while (offset < size - chunk)
             {
-                file.close();
-                return false;
+                file.read(content + offset, chunk);
+                params.progress = static_cast<std::uint8_t>((offset * 100) / size);
+                if (auto afterChunk = afterChunkForTests.load())
+                    afterChunk(params);
+                if (params.state == CancelRequested)
+                {
+                    file.close();
+                    return false;
+                }
+                offset += chunk;
             }
-            offset += chunk;
         }
         file.read(content + offset, size - offset);
         file.close();
-        std::cout << "progress: 100 %" << std::endl;
+        std::cout << "progress: 100 %\n";
         params.progress = 100;
         return true;
     }
@@ -208,10 +231,10 @@ bool FileHandler::saveFile(HandlerParams& params, IBinaryData* data)
 {
     std::ofstream file;
     file.exceptions(std::ios::failbit | std::ios::badbit);
-    std::cout << "FileHandler saving file " << params.path << std::endl;
+    std::cout << "FileHandler saving file " << params.path << '\n';
     if (!data || (!data->getContentAsChar() && data->getContentSize() > 0))
     {
-        std::cout << "FileHandler: No data to save file " << params.path << std::endl;
+        std::cout << "FileHandler: No data to save file " << params.path << '\n';
         return false;
     }
     try
@@ -272,7 +295,11 @@ void FileHandler::update()
 {
     _loaderThreadParams.param = this;
     _saverThreadParams.param = this;
-    _JobQueue->traverse(this, &FileHandler::walkQueue);
+    // The head is taken anew after each job: a callback may have queued,
+    // cancelled or pumped in the meantime.
+    AsyncHandlerParams* job = _JobQueue->first();
+    while (job && walkQueue(this, job))
+        job = _JobQueue->first();
 }
 
 void FileHandler::cancelJob(void* handle)
@@ -287,9 +314,35 @@ void FileHandler::removeJob(AsyncHandlerParams* job)
     _JobQueue->remove(job);
 }
 
+// Calls the job's callback and removes the job: once, even when the callback
+// throws.
+void FileHandler::deliver(AsyncHandlerParams* job)
+{
+    if (job->callback)
+    {
+        delivering = job;
+        try
+        {
+            job->callback(job->owner, job->params.data);
+        }
+        catch (...)
+        {
+            delivering = nullptr;
+            removeJob(job);
+            throw;
+        }
+        delivering = nullptr;
+    }
+    removeJob(job);
+}
+
 bool FileHandler::walkQueue(void* handler, AsyncHandlerParams* job)
 {
     FileHandler* self = static_cast<FileHandler*>(handler);
+    // A callback that pumps the queue finds its own job at the head; it stays
+    // there, untouched, until its delivery is over.
+    if (job == self->delivering)
+        return false;
     switch (job->params.state.load())
     {
         case Queued:
@@ -300,12 +353,10 @@ bool FileHandler::walkQueue(void* handler, AsyncHandlerParams* job)
             return false;
         case Running:
             std::cout << "loading file " << job->params.path << " "
-                      << static_cast<unsigned>(job->params.progress.load()) << "% done" << std::endl;
+                      << static_cast<unsigned>(job->params.progress.load()) << "% done\n";
             return false;
         case Done:
-            if (job->callback)
-                job->callback(job->owner, job->params.data);
-            self->removeJob(job);
+            self->deliver(job);
             return true;
         case CancelRequested:
             // Until its worker has stopped, the record and the asynchronous
@@ -341,7 +392,7 @@ void FileHandler::loaderThread()
     if (!job)
         return;
     storeUnlessCancelled(job->params.state, Running);
-    finishJob(job, loadFile(job->params));
+    finishJob(job, loadFile(job->params, true));
 }
 
 void FileHandler::saverThread()

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 
 #include "foundation/IContainer.h"
@@ -84,7 +85,8 @@ public:
     // Queue a save. It is given no data, so it writes nothing and fails.
     void* saveAsync(void* owner, std::string path, void (*callback)(void*, IBinaryData*));
     // Delivers finished jobs at the head of the queue, then starts the next
-    // one or reports the running one.
+    // one or reports the running one. A callback may call it again: its own
+    // job is delivered once.
     void update();
     void cancelJob(void* handle);
 
@@ -94,11 +96,15 @@ private:
     FileHandler(const FileHandler&) = delete;
     FileHandler& operator=(const FileHandler&) = delete;
 
-    bool loadFile(HandlerParams& params);
+    // A synchronous load reads in one go; an asynchronous one in 100 chunks,
+    // between which it reports its progress and sees a cancellation.
+    bool loadFile(HandlerParams& params, bool inChunks);
+    static bool openForReading(const std::string& path, std::ifstream& file);
     bool saveFile(HandlerParams& params, IBinaryData* data);
     AsyncHandlerParams* newJob(void* owner, const std::string& path, void (*callback)(void*, IBinaryData*));
     void removeJob(AsyncHandlerParams* job);
     void finishJob(AsyncHandlerParams* job, bool succeeded);
+    void deliver(AsyncHandlerParams* job);
 
     void loaderThread();
     void saverThread();
@@ -119,6 +125,8 @@ private:
     // out, the record of the current job and the asynchronous buffer may
     // still be written.
     std::atomic<int> workerEntries;
+    // The job whose callback runs; update() leaves it alone until then.
+    AsyncHandlerParams* delivering;
 
     static YarrimCollections::IContainer<AsyncHandlerParams>* _JobQueue;
     static YarrimMT::ThreadParams _loaderThreadParams;

@@ -26,7 +26,7 @@ bool Animation::calculate(double time)
     else
         timeSec = time - static_cast<double>(redo) * duration;
 
-    std::cout << " timeSec: " << timeSec << std::endl;
+    std::cout << " timeSec: " << timeSec << '\n';
 
     bool done = calculate();
     if (ITransformable3D* transformable = model())
@@ -44,7 +44,7 @@ bool Animation::calculate(double time)
             done = false;
         }
         std::cout << "mc/rc: " << mirrorCount << "/" << repeatCount << " redo: " << redo << " repeat: " << repeat
-                  << " time: " << time << std::endl;
+                  << " time: " << time << '\n';
         redo += 1;
     }
     return done;

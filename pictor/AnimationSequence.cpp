@@ -51,10 +51,10 @@ void AnimationSequence::update(double dt)
 
     elapsed += dt;
     current = animations->getAt(index);
-    std::cout << elapsed << std::endl;
+    std::cout << elapsed << '\n';
     if (!current)
     {
-        std::cout << "animation sequence done" << std::endl;
+        std::cout << "animation sequence done\n";
         done = true;
         _pSequenceContainer->remove(this);
         return;

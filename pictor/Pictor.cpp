@@ -161,6 +161,9 @@ void Pictor::runFrameLoop(IScene* scene)
         scene->render();
         _pGPU->EndScene();
         _pGPU->Present();
+        // The frame's trace lines go out together; on a terminal standard
+        // output is line-buffered and shows each line as it is written.
+        std::cout.flush();
     }
 }
 

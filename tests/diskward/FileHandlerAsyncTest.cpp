@@ -2,17 +2,18 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "diskward/FileHandler.h"
 #include "tests/TempFolder.h"
+#include "tests/diskward/ChunkGate.h"
 #include "tests/diskward/PatternBytes.h"
 
 using YarrimDiskward::FileHandler;
@@ -105,36 +106,168 @@ TEST_F(FileHandlerAsyncTest, SecondJobStartsInTheUpdateThatDeliversTheFirst)
     EXPECT_TRUE(got.contents[1] == bytesB);
 }
 
-TEST_F(FileHandlerAsyncTest, UpdateReportsTheProgressOfTheRunningLoad)
+// The number that update reports for the running job, or -1 for none.
+int reportedProgress(const std::string& out, const std::string& path)
 {
-    const std::string path = folder.write("big.bin", patternBytes(16 * 1024 * 1024));
+    const std::string prefix = "loading file " + path + " ";
+    const std::string suffix = "% done\n";
+    if (out.rfind(prefix, 0) != 0 || out.size() <= prefix.size() + suffix.size() ||
+        out.compare(out.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return -1;
+    const std::string number = out.substr(prefix.size(), out.size() - prefix.size() - suffix.size());
+    if (number.find_first_not_of("0123456789") != std::string::npos)
+        return -1;
+    return std::stoi(number);
+}
+
+TEST_F(FileHandlerAsyncTest, UpdateReportsTheProgressOfTheRunningLoadFrom0To98)
+{
+    const std::string bytes = patternBytes(1024 * 1024, 5);
+    const std::string path = folder.write("big.bin", bytes);
+    ChunkGate gate;
     void* handle = handler.loadAsync(&got, path, Deliveries::record);
     ASSERT_NE(handle, nullptr);
     handler.update();
-    // Past the worker's first line, so only the pump prints for a while.
-    while (job(handle)->params.progress == 0 && job(handle)->params.state == FileHandler::Running)
-        std::this_thread::yield();
 
-    testing::internal::CaptureStdout();
-    handler.update();
-    std::istringstream out(testing::internal::GetCapturedStdout());
-    if (got.contents.empty())
+    // At every chunk the worker is held while the pump reports on it.
+    std::vector<int> reports;
+    while (gate.waitForWorker([&] { return job(handle)->params.state != FileHandler::Running; }))
     {
-        const std::string prefix = "loading file " + path + " ";
-        std::vector<std::string> reports;
-        for (std::string line; std::getline(out, line);)
-            if (line.rfind("loading file ", 0) == 0)
-                reports.push_back(line);
-        ASSERT_EQ(reports.size(), 1u);
-        const std::string& line = reports[0];
-        ASSERT_EQ(line.rfind(prefix, 0), 0u) << line;
-        ASSERT_GT(line.size(), prefix.size() + 6) << line;
-        ASSERT_EQ(line.substr(line.size() - 6), "% done") << line;
-        const std::string number = line.substr(prefix.size(), line.size() - prefix.size() - 6);
-        ASSERT_EQ(number.find_first_not_of("0123456789"), std::string::npos) << line;
-        EXPECT_LE(std::stoi(number), 100);
+        testing::internal::CaptureStdout();
+        handler.update();
+        const std::string out = testing::internal::GetCapturedStdout();
+        ASSERT_EQ(reportedProgress(out, path), job(handle)->params.progress) << out;
+        reports.push_back(reportedProgress(out, path));
+        gate.letGo();
     }
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.front(), 0);
+    EXPECT_EQ(reports.back(), 98);
+    EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
     ASSERT_TRUE(pumpUntil([&] { return !got.contents.empty(); }));
+    EXPECT_TRUE(got.contents[0] == bytes);
+}
+
+// What a completion callback does besides taking its content.
+enum class InCallback
+{
+    Pump,
+    QueueAnotherAndPump,
+    // A record it frees too early goes to the job queued next.
+    CancelItselfPumpAndQueueAnother
+};
+
+struct ReentryCase
+{
+    const char* name;
+    InCallback action;
+    std::vector<std::string> delivered;
+};
+
+void PrintTo(const ReentryCase& reentry, std::ostream* out)
+{
+    *out << reentry.name;
+}
+
+// Callbacks that pump the queue from inside, as a caller chaining loads does.
+struct PumpingCallbacks
+{
+    PumpingCallbacks(FileHandler& handler, InCallback action, std::string nextPath)
+        : handler(&handler)
+        , action(action)
+        , nextPath(std::move(nextPath))
+    {
+    }
+
+    FileHandler* handler;
+    InCallback action;
+    std::string nextPath;
+    void* firstJob = nullptr;
+    std::vector<std::string> contents;
+    int running = 0;
+    int deepest = 0;
+
+    static void deliver(void* owner, IBinaryData* data)
+    {
+        PumpingCallbacks& self = *static_cast<PumpingCallbacks*>(owner);
+        self.contents.emplace_back(data->getContentAsChar(), data->getContentSize());
+        self.deepest = std::max(self.deepest, ++self.running);
+        // A bound, so a job delivered again and again fails here instead of
+        // overflowing the stack.
+        if (self.contents.size() < 5)
+        {
+            const bool first = self.contents.size() == 1;
+            if (self.action == InCallback::CancelItselfPumpAndQueueAnother && first)
+            {
+                self.handler->cancelJob(self.firstJob);
+                self.handler->update();
+            }
+            if (self.action != InCallback::Pump && first)
+                self.handler->loadAsync(&self, self.nextPath, deliver);
+            self.handler->update();
+        }
+        --self.running;
+    }
+};
+
+class FileHandlerReentryTest : public FileHandlerAsyncTest, public testing::WithParamInterface<ReentryCase>
+{
+};
+
+TEST_P(FileHandlerReentryTest, EveryJobIsDeliveredOnceWhateverItsCallbackDoes)
+{
+    PumpingCallbacks callbacks(handler, GetParam().action, folder.write("second.txt", "second"));
+    callbacks.firstJob = handler.loadAsync(&callbacks, folder.write("first.txt", "first"), PumpingCallbacks::deliver);
+    ASSERT_NE(callbacks.firstJob, nullptr);
+
+    ASSERT_TRUE(pumpUntil([&] { return callbacks.contents.size() >= GetParam().delivered.size(); }));
+    pumpSome();
+    EXPECT_EQ(callbacks.contents, GetParam().delivered);
+    EXPECT_EQ(callbacks.deepest, 1) << "a delivery ran inside another";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Callbacks, FileHandlerReentryTest,
+    testing::Values(ReentryCase{"Pump", InCallback::Pump, {"first"}},
+                    ReentryCase{"QueueAnotherAndPump", InCallback::QueueAnotherAndPump, {"first", "second"}},
+                    ReentryCase{"CancelItselfPumpAndQueueAnother",
+                                InCallback::CancelItselfPumpAndQueueAnother,
+                                {"first", "second"}}),
+    [](const testing::TestParamInfo<ReentryCase>& info) { return std::string(info.param.name); });
+
+struct ThrowingCallback
+{
+    int calls = 0;
+
+    static void deliver(void* owner, IBinaryData*)
+    {
+        ++static_cast<ThrowingCallback*>(owner)->calls;
+        throw std::runtime_error("callback failed");
+    }
+};
+
+TEST_F(FileHandlerAsyncTest, AJobWhoseCallbackThrowsIsDeliveredOnce)
+{
+    ThrowingCallback throwing;
+    ASSERT_NE(handler.loadAsync(&throwing, folder.write("a.txt", "a"), ThrowingCallback::deliver), nullptr);
+    ASSERT_NE(handler.loadAsync(&got, folder.write("b.txt", "b"), Deliveries::record), nullptr);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (throwing.calls == 0 && std::chrono::steady_clock::now() < deadline)
+    {
+        try
+        {
+            handler.update();
+        }
+        catch (const std::runtime_error&)
+        {
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(throwing.calls, 1);
+    ASSERT_TRUE(pumpUntil([&] { return !got.contents.empty(); }));
+    pumpSome();
+    EXPECT_EQ(throwing.calls, 1);
+    EXPECT_EQ(got.contents, std::vector<std::string>{"b"});
 }
 
 TEST_F(FileHandlerAsyncTest, FailedAndCancelledJobsAreDroppedWithoutCallback)
@@ -155,44 +288,25 @@ TEST_F(FileHandlerAsyncTest, FailedAndCancelledJobsAreDroppedWithoutCallback)
     EXPECT_EQ(got.contents, std::vector<std::string>{"kept"});
 }
 
-// Holds the lock of the standard output stream, so a thread that prints
-// waits until it is let go.
-class StdoutLock
-{
-public:
-    StdoutLock() { flockfile(stdout); }
-    ~StdoutLock() { funlockfile(stdout); }
-    StdoutLock(const StdoutLock&) = delete;
-    StdoutLock& operator=(const StdoutLock&) = delete;
-};
-
 TEST_F(FileHandlerAsyncTest, JobCancelledWhileRunningHoldsBackTheQueueUntilItsWorkerStops)
 {
-    void* running =
-        handler.loadAsync(&got, folder.write("big.bin", patternBytes(16 * 1024 * 1024)), Deliveries::record);
+    ChunkGate gate;
+    void* running = handler.loadAsync(&got, folder.write("big.bin", patternBytes(1024 * 1024)), Deliveries::record);
     ASSERT_NE(running, nullptr);
     void* next = handler.loadAsync(&got, folder.write("b.txt", "bbb"), Deliveries::record);
     ASSERT_NE(next, nullptr);
     handler.update();
-    while (job(running)->params.progress == 0 && job(running)->params.state == FileHandler::Running)
-        std::this_thread::yield();
-    {
-        // The worker's next line comes after its last cancellation check, when
-        // the whole file is read: holding the stream parks the worker there.
-        StdoutLock lock;
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        // Still Running: the worker has not stored its result and waits at
-        // its line. Otherwise it finished before the lock was taken.
-        const bool parked = job(running)->params.state == FileHandler::Running;
-        handler.cancelJob(running);
-        handler.update();
-        if (parked)
-        {
-            EXPECT_EQ(job(next)->params.state, FileHandler::Queued);
-        }
-        // Its record must not be handed to a new job while the worker holds it.
-        ASSERT_NE(handler.loadAsync(&got, folder.write("c.txt", "ccc"), Deliveries::record), nullptr);
-    }
+    ASSERT_TRUE(gate.waitForWorker());
+
+    handler.cancelJob(running);
+    handler.update();
+    EXPECT_EQ(job(next)->params.state, FileHandler::Queued);
+    // Its record must not be handed to a new job while the worker holds it.
+    void* later = handler.loadAsync(&got, folder.write("c.txt", "ccc"), Deliveries::record);
+    ASSERT_NE(later, nullptr);
+    EXPECT_NE(later, running);
+
+    gate.open();
     EXPECT_TRUE(pumpUntil([&] { return got.contents.size() == 2; }));
     pumpSome();
     EXPECT_EQ(got.contents, (std::vector<std::string>{"bbb", "ccc"}));
@@ -200,13 +314,14 @@ TEST_F(FileHandlerAsyncTest, JobCancelledWhileRunningHoldsBackTheQueueUntilItsWo
 
 TEST_F(FileHandlerAsyncTest, CancelledLoadStopsAfterItsFirstChunk)
 {
-    // 250 bytes are read in chunks of 2: a load cancelled before its first
-    // chunk still reads that chunk, then stops.
+    // 250 bytes are read in chunks of 2: a load cancelled while it reads its
+    // first chunk stops after that chunk.
     const std::string earlier = patternBytes(250, 3);
     const std::string later = patternBytes(250, 4);
     ASSERT_NE(handler.loadAsync(&got, folder.write("earlier.bin", earlier), Deliveries::record), nullptr);
     ASSERT_TRUE(pumpUntil([&] { return !got.contents.empty(); }));
 
+    ChunkGate gate;
     void* cancelled = handler.loadAsync(&got, folder.write("later.bin", later), Deliveries::record);
     ASSERT_NE(cancelled, nullptr);
     const char* buffer = job(cancelled)->params.data->getContentAsChar();
@@ -214,16 +329,13 @@ TEST_F(FileHandlerAsyncTest, CancelledLoadStopsAfterItsFirstChunk)
     void* save = handler.saveAsync(&got, folder.path("unused.bin"), Deliveries::record);
     ASSERT_NE(save, nullptr);
     testing::internal::CaptureStdout();
-    {
-        // The worker prints its loading line before it reads: holding the
-        // stream keeps it there until the job is cancelled.
-        StdoutLock lock;
-        handler.update();
-        EXPECT_EQ(job(cancelled)->params.state, FileHandler::Running);
-        handler.cancelJob(cancelled);
-    }
+    handler.update();
+    const bool held = gate.waitForWorker();
+    handler.cancelJob(cancelled);
+    gate.open();
     const bool finished = pumpUntil([&] { return job(save)->params.state == FileHandler::Failed; });
     const std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(held) << out;
     ASSERT_TRUE(finished) << out;
     EXPECT_EQ(out.find("progress: 100 %"), std::string::npos) << out;
     EXPECT_EQ(std::string(buffer, 2), later.substr(0, 2));
