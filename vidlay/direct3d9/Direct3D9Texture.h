@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "vidlay/IVidlayGPU.h"
 #include "vidlay/IVidlayTexture.h"
 #include "vidlay/direct3d9/Direct3D9Resource.h"
@@ -13,6 +15,7 @@ public:
     virtual ~Direct3D9Texture() {}
     void* get() override { return Direct3D9Resource::get(); }
     void release() override { Direct3D9Resource::release(); }
+    std::string refusal() override { return why; }
 
 protected:
     Direct3D9Texture() {}
@@ -28,6 +31,10 @@ protected:
         IVidlayTexture* created = nullptr;
         (gpu->*make)(contents, created);
         handle = reinterpret_cast<Native*>(created);
+        why = contents && !created ? "the platform cannot read it as this kind of texture" : "";
     }
+
+private:
+    std::string why;
 };
 }

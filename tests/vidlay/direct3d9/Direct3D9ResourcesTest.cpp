@@ -86,6 +86,7 @@ TEST_P(TextureKindTest, CreatesItsNativeTextureFromTheFileOrNone)
     IVidlayTexture* made = (factory->*GetParam().make)();
     made->create(&data);
     EXPECT_EQ(GetParam().kind, StandIn::textureInfo(made->get()).kind);
+    EXPECT_EQ("", made->refusal());
 
     std::string text = "no image";
     data.setContent(&text[0]);
@@ -93,6 +94,7 @@ TEST_P(TextureKindTest, CreatesItsNativeTextureFromTheFileOrNone)
     IVidlayTexture* failed = (factory->*GetParam().make)();
     failed->create(&data);
     EXPECT_EQ(nullptr, failed->get());
+    EXPECT_EQ("the platform cannot read it as this kind of texture", failed->refusal());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TextureKindTest,
