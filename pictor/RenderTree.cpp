@@ -9,10 +9,19 @@
 #include "pictor/ListingFile.h"
 #include "pictor/Universe3DOctTreeNode.h"
 
-using YarrimDiskward::FileHandler;
-
 namespace YarrimPT
 {
+namespace
+{
+// The effects outlive the render tree and their passes keep names that point
+// into the parsed text, so it is never freed; the leak check is told so by
+// this function's name.
+char* keepRenderTreeText(const std::string& path)
+{
+    return YarrimDiskward::FileHandler::loadString(path);
+}
+}
+
 RenderTree::RenderTree()
     : parser(new RenderTreeParser)
     , tree(nullptr)
@@ -24,17 +33,15 @@ RenderTree::RenderTree()
 
 RenderTree::~RenderTree()
 {
+    // The parser owns the node tree.
     delete parser;
     parser = nullptr;
-    delete tree;
     tree = nullptr;
 }
 
 void RenderTree::create()
 {
-    // Parsed in place and never freed: the passes keep names that point into it.
-    char* text = FileHandler::loadString(file);
-    parser->setXML(text);
+    parser->setXML(keepRenderTreeText(file));
     try
     {
         parser->parse();

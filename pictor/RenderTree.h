@@ -21,8 +21,9 @@ class RenderTree : public YarrimKeel::CreateableFromFile, public IRenderTree
 {
 public:
     RenderTree();
-    // Deletes the parser and the node tree; the effects stay with the GPU's
-    // resource factory.
+    // Deletes the parser, and with it the node tree and its render nodes; the
+    // effects stay with the GPU's resource factory, and the parsed text with
+    // them.
     virtual ~RenderTree();
 
     // Reads the file given to useFile; a missing or malformed file leaves an

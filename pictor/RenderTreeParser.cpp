@@ -17,6 +17,7 @@
 #include "vidlay/IVidlayPixelBuffer.h"
 #include "vidlay/IVidlayResourceFactory.h"
 
+using YarrimCollections::INode;
 using YarrimCollections::MappingNamed;
 using YarrimCollections::Node;
 using YarrimCollections::Tree;
@@ -50,7 +51,32 @@ RenderTreeParser::RenderTreeParser()
 {
 }
 
-RenderTreeParser::~RenderTreeParser() {}
+RenderTreeParser::~RenderTreeParser()
+{
+    deleteNodes();
+    delete tree;
+    delete renderTargets;
+    delete[] effectNodes;
+}
+
+void RenderTreeParser::deleteNodes()
+{
+    // Iterative, like the walks over the tree: deep nesting must not grow the stack.
+    std::vector<INode<IRenderNode>*> pending;
+    if (INode<IRenderNode>* first = tree->getRoot()->getFirstChild())
+        pending.push_back(first);
+    while (!pending.empty())
+    {
+        INode<IRenderNode>* node = pending.back();
+        pending.pop_back();
+        if (INode<IRenderNode>* sibling = node->getSibling())
+            pending.push_back(sibling);
+        if (INode<IRenderNode>* child = node->getFirstChild())
+            pending.push_back(child);
+        delete node->getData();
+        delete node;
+    }
+}
 
 Tree<IRenderNode>* RenderTreeParser::getRenderTree() const
 {

@@ -25,8 +25,9 @@ public:
     static const int renderableTypeCount = 6;
 
     RenderTreeParser();
-    // The tree, the nodes, the render-target map and the table stay: the
-    // render tree uses them after parsing.
+    // Deletes what parsing built: the tree with its render nodes, the
+    // render-target map and the table. The render tree uses them until it
+    // deletes the parser; the effects stay with the GPU's resource factory.
     virtual ~RenderTreeParser();
 
     YarrimCollections::Tree<IRenderNode>* getRenderTree() const;
@@ -47,6 +48,7 @@ private:
     void addNode(rapidxml::xml_node<char>* element, IRenderNode* renderNode);
     // The passes and render targets that follow belong to no effect.
     void skipEffect(std::string reason);
+    void deleteNodes();
 
     YarrimCollections::Tree<IRenderNode>* tree;
     YarrimVidlay::IVidlayEffect* currentEffect;

@@ -21,7 +21,10 @@ Universe3D::Universe3D()
 {
 }
 
-Universe3D::~Universe3D() {}
+Universe3D::~Universe3D()
+{
+    delete octTree;
+}
 
 void Universe3D::create()
 {

@@ -17,8 +17,12 @@ class Universe3D : public Universe
 {
 public:
     Universe3D();
-    // The oct tree and its cells stay; the system never destroys a universe.
+    // Deletes the oct tree and its cells. The universe the universe parser
+    // makes lives until the process ends.
     virtual ~Universe3D();
+    // A copy would delete the same oct tree again.
+    Universe3D(const Universe3D&) = delete;
+    Universe3D& operator=(const Universe3D&) = delete;
 
     // Reader of a binary universe file, unfinished: it checks the 8-byte
     // header and the length of the hierarchy block and builds nothing.

@@ -1,5 +1,7 @@
 #include "pictor/Universe3DOctTree.h"
 
+#include <vector>
+
 namespace YarrimPT
 {
 Universe3DOctTree::Universe3DOctTree()
@@ -8,7 +10,23 @@ Universe3DOctTree::Universe3DOctTree()
     root = new Universe3DOctTreeNode;
 }
 
-Universe3DOctTree::~Universe3DOctTree() {}
+Universe3DOctTree::~Universe3DOctTree()
+{
+    // Iterative, like the walk over the cells: depth must not grow the stack.
+    std::vector<YarrimCollections::IOctTreeNode<ContentList>*> pending;
+    if (root)
+        pending.push_back(root);
+    while (!pending.empty())
+    {
+        YarrimCollections::IOctTreeNode<ContentList>* cell = pending.back();
+        pending.pop_back();
+        if (cell->hasChildren())
+            for (int slot = 0; slot < Universe3DOctTreeNode::ChildCount; ++slot)
+                if (YarrimCollections::IOctTreeNode<ContentList>* child = cell->getChildNodeAt(slot))
+                    pending.push_back(child);
+        delete cell;
+    }
+}
 
 Universe3DOctTreeNode* Universe3DOctTree::getNode(Frustum3D* frustum)
 {

@@ -18,7 +18,7 @@ public:
     struct Binary;
 
     Universe3DOctTree();
-    // The cells stay: the universe lives until the process ends.
+    // Deletes the cells; their content lists belong to whoever filled them.
     virtual ~Universe3DOctTree();
 
     // The cell the frustum selects: always the root, whatever its bounding sphere.

@@ -23,6 +23,8 @@ public:
     virtual void show() = 0;
     // Hides the window; safe to call twice.
     virtual void close() = 0;
+    // Null also once another client has destroyed the window, so nothing is
+    // drawn into it or shown in it again.
     virtual SDL_Window* getNativeWindow() = 0;
     // Destroys the SDL window; safe to call twice.
     virtual void destroy() = 0;

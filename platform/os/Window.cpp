@@ -93,6 +93,11 @@ void Window::close()
 
 SDL_Window* Window::getNativeWindow()
 {
+    // A window that another client destroyed is never drawn into or shown
+    // again: what the driver learns of its size from then on is not to be
+    // trusted.
+    if (X11Watch::windowLost())
+        return nullptr;
     return live();
 }
 

@@ -7,12 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include "AllocationWatch.h"
+#include "DeleteRenderables.h"
 #include "FakeGPU.h"
 #include "FakeUniverse.h"
 #include "WorkingFolder.h"
 #include "pictor/CameraPerspective.h"
 #include "pictor/Model.h"
 #include "pictor/PictorTestSeam.h"
+#include "pictor/RenderNodeAlphablending.h"
+#include "pictor/RenderNodeStencil.h"
 #include "pictor/RenderTree.h"
 #include "pictor/Renderable.h"
 #include "pictor/RenderableFactory.h"
@@ -254,6 +258,43 @@ TEST_F(RenderTreeFile, PassesGetTheirRenderTargetsAndTheirTextures)
     EXPECT_STREQ("glow", second.textureNames.front());
 }
 
+TEST_F(RenderTreeFile, DeletingItFreesWhatItReadButKeepsTheText)
+{
+    const std::string document =
+        inRoot("<alphablending>" + effect('a', 0) + "<stencil>" + effect('b', 1) + "</stencil></alphablending>" +
+               effect('c', 2,
+                      "<pass type='fullscreenquad'><rendertarget id='glow'/></pass>"
+                      "<pass><rendertargettexture id='glow'/></pass>"));
+    using AllocationWatch::virtualTableOf;
+    const std::pair<const char*, const void*> objects[] = {
+        {"effect nodes", virtualTableOf<YarrimPT::RenderNodeEffect>()},
+        {"alpha-blending nodes", virtualTableOf<YarrimPT::RenderNodeAlphablending>()},
+        {"stencil nodes", virtualTableOf<YarrimPT::RenderNodeStencil>()},
+        {"tree nodes", virtualTableOf<YarrimCollections::Node<YarrimPT::IRenderNode>>()},
+        {"the node tree", virtualTableOf<YarrimCollections::Tree<YarrimPT::IRenderNode>>()},
+        {"the render-target map", virtualTableOf<YarrimCollections::MappingNamed<YarrimVidlay::IVidlayRendertarget>>()},
+        {"the parser", virtualTableOf<YarrimPT::RenderTreeParser>()},
+    };
+
+    AllocationWatch::start();
+    RenderTree* renderTree = new RenderTree;
+    read(document, *renderTree);
+    const std::vector<AllocationWatch::Block> afterReading = AllocationWatch::alive();
+    for (const auto& object : objects)
+        EXPECT_LT(0, AllocationWatch::countObjects(afterReading, object.second)) << object.first;
+    delete renderTree;
+    const std::vector<AllocationWatch::Block> afterDeleting = AllocationWatch::stop();
+    for (const auto& object : objects)
+        EXPECT_EQ(0, AllocationWatch::countObjects(afterDeleting, object.second)) << object.first;
+    // Parsed in place, the text still begins with its first element's name.
+    const auto isText = [&](const AllocationWatch::Block& block) {
+        return block.size == document.size() + 1 &&
+               std::strncmp(static_cast<const char*>(block.address), "<root", 5) == 0;
+    };
+    EXPECT_EQ(1, std::count_if(afterDeleting.begin(), afterDeleting.end(), isText))
+        << "the effects keep pass names that point into it";
+}
+
 TEST_F(RenderTreeFile, ElementsThatCannotBeBuiltAreSkippedWithOneLine)
 {
     const std::pair<std::string, std::string> cases[] = {
@@ -399,6 +440,8 @@ TEST_F(RenderTreeFile, Fill3DRegistersTheModelsOfEachItemOnce)
     tree.Fill3D(&universe);
     EXPECT_EQ(4u, models->renderables.size()) << "a new item makes and registers its models again";
     RenderableFactory::ModelFolder.clear();
+    for (YarrimVidlay::IVidlayRenderable* model : models->renderables)
+        delete model;
 }
 
 TEST_F(RenderTreeFile, ItemsOfOtherUniversesAndNoItemRegisterNothing)
@@ -447,6 +490,7 @@ TEST_F(RenderTreeFile, TypesWithoutAnEffectAreSkippedWithOneLine)
     tree.Fill3D(&universe);
     std::string output = testing::internal::GetCapturedStdout();
     EXPECT_NE(std::string::npos, output.find("RenderTree: no effect for renderable type 2, skipped\n")) << output;
+    deleteRenderables(root.getRenderables());
 }
 
 TEST(RenderTree, IsNamedRenderTree)

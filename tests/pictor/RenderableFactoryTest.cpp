@@ -1,4 +1,5 @@
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -62,7 +63,8 @@ TEST_F(Factory, MakesThePlacedModelAndLinksItIntoTheReference)
 {
     folder.write("resources/models/quad.xml", quadFile);
 
-    IRenderable* renderable = factory.createFromTransformable3DReference(reference("quad.xml"));
+    std::unique_ptr<IRenderable> made(factory.createFromTransformable3DReference(reference("quad.xml")));
+    IRenderable* renderable = made.get();
 
     ASSERT_NE(nullptr, renderable);
     Model* model = dynamic_cast<Model*>(renderable);
@@ -78,11 +80,13 @@ TEST_F(Factory, JoinsTheFolderAndThePathAsTheyStand)
 {
     RenderableFactory::ModelFolder = "resources/models";
     folder.write("resources/modelsquad.xml", quadFile);
-    EXPECT_NE(nullptr, factory.createFromTransformable3DReference(reference("quad.xml")));
+    std::unique_ptr<IRenderable> joined(factory.createFromTransformable3DReference(reference("quad.xml")));
+    EXPECT_NE(nullptr, joined);
 
     RenderableFactory::ModelFolder.clear();
     folder.write("quad.xml", quadFile);
-    EXPECT_NE(nullptr, factory.createFromTransformable3DReference(reference("quad.xml")));
+    std::unique_ptr<IRenderable> plain(factory.createFromTransformable3DReference(reference("quad.xml")));
+    EXPECT_NE(nullptr, plain);
 }
 
 TEST_F(Factory, AModelThatCannotBeMadeLeavesTheReferenceWithoutOne)

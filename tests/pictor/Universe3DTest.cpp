@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "AllocationWatch.h"
+#include "DeleteRenderables.h"
 #include "FakeGPU.h"
 #include "WorkingFolder.h"
 #include "pictor/CameraOrtho.h"
@@ -82,6 +84,24 @@ TEST(Universe3D, ListsOneLinePerCellInSlotOrder)
     }
 }
 
+TEST(Universe3D, DeletingItFreesItsOctTreeAndCellsButNotTheirContent)
+{
+    ContentList content;
+    AllocationWatch::start();
+    Universe3D* universe = new Universe3D;
+    Universe3DOctTreeNode* root = universe->getRootNode();
+    root->setData(&content);
+    root->createChildren();
+    Universe3DOctTreeNode* child = new Universe3DOctTreeNode;
+    root->setChildNodeAt(3, child);
+    child->setData(&content);
+    child->createChildren();
+    child->setChildNodeAt(7, new Universe3DOctTreeNode);
+    delete universe;
+    EXPECT_EQ(0u, AllocationWatch::stop().size());
+    EXPECT_EQ(0, content.count()) << "the content list is its filler's";
+}
+
 TEST(Universe3D, TheBinaryReaderRefusesFilesShorterThanTheyClaim)
 {
     WorkingFolder folder;
@@ -148,6 +168,8 @@ TEST(Universe3DOctTreeNode, CreateMakesNewModelsAndHandsOutACopyOfItsList)
     EXPECT_EQ(nullptr, references[1].transformable);
     second.clear();
     EXPECT_EQ(2, node.getRenderables().count());
+    deleteRenderables(first);
+    deleteRenderables(node.getRenderables());
     Renderable::setGPU(nullptr);
 }
 

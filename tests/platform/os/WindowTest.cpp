@@ -5,10 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/ExpectNotImplemented.h"
+#include "platform/os/DestroyFromAnotherClient.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
-#include <X11/Xlib.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -156,15 +155,7 @@ TEST_F(WindowTest, ProcessEventsReportsCloseRequests)
 
 TEST_F(WindowTest, AWindowDestroyedByAnotherClientAsksToCloseAndIsDestroyedWithoutAnError)
 {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    ASSERT_TRUE(SDL_GetWindowWMInfo(window->getNativeWindow(), &info)) << SDL_GetError();
-    ASSERT_EQ(SDL_SYSWM_X11, info.subsystem);
-    Display* other = XOpenDisplay(nullptr);
-    ASSERT_NE(nullptr, other);
-    XDestroyWindow(other, info.info.x11.window);
-    XSync(other, False);
-    XCloseDisplay(other);
+    ASSERT_NO_FATAL_FAILURE(destroyFromAnotherClient(window->getNativeWindow()));
 
     // An X error left to SDL's handler would end the test program here.
     bool closed = false;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "pictor/AllocationWatch.h"
+#include "platform/os/DestroyFromAnotherClient.h"
 #include "vidlay/CountingWindow.h"
 #include "vidlay/IVidlayResourceFactory.h"
 #include "vidlay/OpenGL/GLTestScene.h"
@@ -98,6 +99,22 @@ TEST_F(OpenGLGPUTest, TheRenderSizeFollowsTheWindow)
     window->setSize(80, 48);
     EXPECT_EQ(gpu->getRenderWidth(), 80u);
     EXPECT_EQ(gpu->getRenderHeight(), 48u);
+}
+
+// Another client may destroy the window between the frame loop's poll and
+// the frame's first drawing, which then finds the drawable gone: the frame
+// must end without showing its buffers in that window.
+TEST_F(OpenGLGPUTest, AFrameOnAWindowAnotherClientDestroyedEndsWithoutPresentingIt)
+{
+    gpu->Clear(0, 0, 0, 1.0f, 0);
+    gpu->Present();
+    EXPECT_FALSE(window->processEvents());
+    ASSERT_NO_FATAL_FAILURE(destroyFromAnotherClient(window->getNativeWindow()));
+
+    gpu->Clear(0, 0, 0, 1.0f, 0);
+    EXPECT_EQ(nullptr, window->getNativeWindow()) << "the window is known to be gone before the frame ends";
+    gpu->Present();
+    EXPECT_TRUE(window->processEvents());
 }
 
 TEST_F(OpenGLGPUTest, HandsOutOneResourceFactory)
