@@ -285,7 +285,9 @@ TEST(Universe3DParser, ElementsWithoutARequiredAttributeAreSkippedWithOneLine)
         EXPECT_EQ(c.rootReferences, parsed.references(parsed.root())) << c;
         EXPECT_FALSE(parsed.root()->hasChildren()) << c;
         if (c.keepsTheFolder)
+        {
             EXPECT_EQ("before/", RenderableFactory::ModelFolder) << c;
+        }
     }
 }
 
