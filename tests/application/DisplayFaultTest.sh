@@ -18,35 +18,14 @@ root=$2
 verdict=" OK - heap is $3"
 case=$4
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-ln -s "$root/resources" resources
-
-failures=0
-fail() {
-  echo "FAILED: $*"
-  failures=$((failures + 1))
-}
-
-# Whether the program still runs: an ended one may linger unreaped, as a zombie.
-running() {
-  [ -e "/proc/$pid/status" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$pid/status"
-}
+. "$(dirname "$0")/ProgramRun.sh"
 
 # Starts the program with the given environment changes, its standard input
 # at its end; a watchdog kills it after 60 s.
 start() {
   env "$@" "$app" </dev/null >out.txt 2>err.txt &
   pid=$!
-  (
-    sleep 60 &
-    timer=$!
-    trap 'kill $timer 2>/dev/null; exit 0' TERM
-    wait $timer
-    kill -KILL "$pid" 2>/dev/null
-  ) >/dev/null 2>&1 &
-  watchdog=$!
+  start_watchdog
 }
 
 # Waits for the started program to end and sets status.
@@ -64,14 +43,7 @@ run() {
 # Starts the program and waits up to 60 s until it draws frames.
 start_drawing() {
   start SDL_AUDIODRIVER=dummy
-  tries=0
-  until grep -q ' timeSec: ' out.txt; do
-    running || break
-    tries=$((tries + 1))
-    [ $tries -gt 600 ] && break
-    sleep 0.1
-  done
-  grep -q ' timeSec: ' out.txt || fail "no frame was drawn"
+  wait_for_output ' timeSec: ' || fail "no frame was drawn"
   window=$(xwininfo -name Yarrim 2>/dev/null | awk '/Window id:/ { print $4 }')
   [ -n "$window" ] || fail "no window called Yarrim"
 }
@@ -144,11 +116,4 @@ destroyed)
   ;;
 esac
 
-if [ $failures -ne 0 ]; then
-  echo "--- standard output (last 40 lines)"
-  tail -n 40 out.txt
-  echo "--- standard error"
-  tail -n 20 err.txt
-  exit 1
-fi
-echo "the program handled the display fault ($case)"
+report "the program handled the display fault ($case)"

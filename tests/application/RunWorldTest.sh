@@ -18,34 +18,7 @@ heap=$3
 verdict=" OK - heap is $heap"
 mode=$4
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-work=$(pwd -P)
-ln -s "$root/resources" resources
-
-failures=0
-fail() {
-  echo "FAILED: $*"
-  failures=$((failures + 1))
-}
-
-# Whether the program still runs: an ended one may linger unreaped, as a zombie.
-running() {
-  [ -e "/proc/$pid/status" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$pid/status"
-}
-
-# Waits up to 60 s until a line of stdout matches the pattern; false when the
-# program ended or the time ran out first.
-wait_for_output() {
-  tries=0
-  until grep -q -- "$1" out.txt; do
-    running || return 1
-    tries=$((tries + 1))
-    [ $tries -gt 600 ] && return 1
-    sleep 0.1
-  done
-}
+. "$(dirname "$0")/ProgramRun.sh"
 
 : >out.txt
 if [ "$mode" = early ]; then
@@ -88,15 +61,8 @@ fi
 
 kill -TERM "$pid" 2>/dev/null || fail "the program had ended before its window was closed"
 # The program must end by itself once its window is closed; a watchdog ends
-# it otherwise. The watchdog keeps none of the test's output open.
-(
-  sleep 60 &
-  timer=$!
-  trap 'kill $timer 2>/dev/null; exit 0' TERM
-  wait $timer
-  kill -KILL "$pid" 2>/dev/null
-) >/dev/null 2>&1 &
-watchdog=$!
+# it otherwise.
+start_watchdog
 if [ "$mode" = early ]; then
   wait_for_output "$verdict" || fail "no verdict while the program waits for a key"
   sleep 0.5
@@ -175,11 +141,4 @@ if [ "$mode" = direct3d9 ]; then
   [ "$failed" -eq 0 ] || fail "$failed device calls failed, first: $(grep -m 3 ' (failed)$' device.log)"
 fi
 
-if [ $failures -ne 0 ]; then
-  echo "--- standard output (last 40 lines)"
-  tail -n 40 out.txt
-  echo "--- standard error"
-  tail -n 20 err.txt
-  exit 1
-fi
-echo "the bundled world ran, animated and closed cleanly ($mode)"
+report "the bundled world ran, animated and closed cleanly ($mode)"
