@@ -1,8 +1,8 @@
 #include "diskward/FileHandler.h"
 #include "diskward/FileHandlerTestSeam.h"
+#include "diskward/ReadableFile.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -138,17 +138,7 @@ char* FileHandler::loadString(std::string path)
 
 bool FileHandler::fileExists(std::string path)
 {
-    std::ifstream file;
-    return openForReading(path, file);
-}
-
-bool FileHandler::openForReading(const std::string& path, std::ifstream& file)
-{
-    // A directory opens as a stream on Linux but cannot be read.
-    std::error_code error;
-    if (std::filesystem::is_regular_file(path, error))
-        file.open(path, std::ios::in | std::ios::binary);
-    return file.is_open();
+    return ReadableFile(path).isOpen();
 }
 
 std::string FileHandler::extendFilename(std::string name, std::string suffix)
@@ -169,20 +159,16 @@ bool FileHandler::save(std::string path, IBinaryData*& data)
 bool FileHandler::loadFile(HandlerParams& params, bool inChunks)
 {
     std::cout << "FileHandler loading file " << params.path << '\n';
-    std::ifstream file;
-    // Unbuffered: the bytes go straight into the load buffer.
-    file.rdbuf()->pubsetbuf(nullptr, 0);
     // The one open is also the existence check.
-    if (!openForReading(params.path, file))
+    ReadableFile file(params.path);
+    if (!file.isOpen())
     {
         std::cout << "FileHandler: File does not exist: " << params.path << '\n';
         return false;
     }
     try
     {
-        file.exceptions(std::ios::failbit | std::ios::badbit);
-        file.seekg(0, std::ios::end);
-        const std::streamoff size = file.tellg();
+        const long long size = file.size();
         if (size < 0)
             throw std::ios_base::failure("the size of the file is unknown");
         if (static_cast<unsigned long long>(size) > *params.bufferSize)
@@ -194,28 +180,25 @@ bool FileHandler::loadFile(HandlerParams& params, bool inChunks)
         params.data->setContentSize(static_cast<unsigned long>(size));
         char* content = params.data->getContentAsChar();
 
-        file.seekg(0, std::ios::beg);
-        std::streamoff offset = 0;
+        long long offset = 0;
         if (inChunks)
         {
-            const std::streamoff chunk = std::max<std::streamoff>(size / 100, 1);
+            const long long chunk = std::max<long long>(size / 100, 1);
             // Signed, so an empty file reads no chunk and loads as zero bytes.
             while (offset < size - chunk)
             {
-                file.read(content + offset, chunk);
+                if (!file.readAt(content + offset, chunk, offset))
+                    throw std::ios_base::failure("the file ended or could not be read");
                 params.progress = static_cast<std::uint8_t>((offset * 100) / size);
                 if (auto afterChunk = afterChunkForTests.load())
                     afterChunk(params);
                 if (params.state == CancelRequested)
-                {
-                    file.close();
                     return false;
-                }
                 offset += chunk;
             }
         }
-        file.read(content + offset, size - offset);
-        file.close();
+        if (!file.readAt(content + offset, size - offset, offset))
+            throw std::ios_base::failure("the file ended or could not be read");
         std::cout << "progress: 100 %\n";
         params.progress = 100;
         return true;

@@ -99,7 +99,6 @@ private:
     // A synchronous load reads in one go; an asynchronous one in 100 chunks,
     // between which it reports its progress and sees a cancellation.
     bool loadFile(HandlerParams& params, bool inChunks);
-    static bool openForReading(const std::string& path, std::ifstream& file);
     bool saveFile(HandlerParams& params, IBinaryData* data);
     AsyncHandlerParams* newJob(void* owner, const std::string& path, void (*callback)(void*, IBinaryData*));
     void removeJob(AsyncHandlerParams* job);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -77,8 +78,13 @@ private:
 template <class T>
 bool Tree<T>::traverseFromNode(INode<T>* node, void* context, TraverseCallback callback)
 {
-    // The nodes whose children are being walked, innermost last.
-    std::vector<INode<T>*> parents;
+    // The nodes whose children are being walked, innermost last: the first
+    // levels on the stack, so a walk of a usual tree (once a frame) takes
+    // no heap memory.
+    const std::size_t nearLevels = 32;
+    INode<T>* nearParents[nearLevels];
+    std::vector<INode<T>*> farParents;
+    std::size_t depth = 0;
     bool result = true;
     while (true)
     {
@@ -90,17 +96,27 @@ bool Tree<T>::traverseFromNode(INode<T>* node, void* context, TraverseCallback c
             if (node->getFirstChild() != nullptr)
             {
                 onFirstChild();
-                parents.push_back(node);
+                if (depth < nearLevels)
+                    nearParents[depth] = node;
+                else
+                    farParents.push_back(node);
+                ++depth;
                 node = node->getFirstChild();
             }
             else
                 node = node->getSibling();
         }
-        if (parents.empty())
+        if (depth == 0)
             return result;
         onParent();
-        node = parents.back()->getSibling();
-        parents.pop_back();
+        --depth;
+        if (depth < nearLevels)
+            node = nearParents[depth]->getSibling();
+        else
+        {
+            node = farParents.back()->getSibling();
+            farParents.pop_back();
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "pictor/TraceNumber.h"
+
 namespace YarrimPT
 {
 Animation::Animation()
@@ -26,7 +28,9 @@ bool Animation::calculate(double time)
     else
         timeSec = time - static_cast<double>(redo) * duration;
 
-    std::cout << " timeSec: " << timeSec << '\n';
+    std::cout << " timeSec: ";
+    writeTraceNumber(std::cout, timeSec);
+    std::cout << '\n';
 
     bool done = calculate();
     if (ITransformable3D* transformable = model())
@@ -44,7 +48,9 @@ bool Animation::calculate(double time)
             done = false;
         }
         std::cout << "mc/rc: " << mirrorCount << "/" << repeatCount << " redo: " << redo << " repeat: " << repeat
-                  << " time: " << time << '\n';
+                  << " time: ";
+        writeTraceNumber(std::cout, time);
+        std::cout << '\n';
         redo += 1;
     }
     return done;

@@ -5,6 +5,7 @@
 #include "pictor/AnimationSequence.h"
 
 #include "foundation/Container.h"
+#include "pictor/TraceNumber.h"
 
 using YarrimCollections::IList;
 using YarrimCollections::List;
@@ -51,7 +52,8 @@ void AnimationSequence::update(double dt)
 
     elapsed += dt;
     current = animations->getAt(index);
-    std::cout << elapsed << '\n';
+    writeTraceNumber(std::cout, elapsed);
+    std::cout << '\n';
     if (!current)
     {
         std::cout << "animation sequence done\n";

@@ -1,9 +1,26 @@
 #include "foundation/keel/StringParser.h"
 
+#include <charconv>
+#include <cstdlib>
 #include <cstring>
 
 namespace YarrimKeel
 {
+namespace
+{
+// What atof gives, read without the locale where the piece is a plain
+// decimal number (as in model files); anything else, such as a sign of
+// '+', hexadecimal or a value out of range, goes to atof itself.
+float pieceAsFloat(const char* piece)
+{
+    const char* end = piece + std::strlen(piece);
+    double value = 0;
+    std::from_chars_result read = std::from_chars(piece, end, value);
+    if (read.ec != std::errc() || read.ptr != end)
+        value = std::atof(piece);
+    return static_cast<float>(value);
+}
+}
 
 StringParser::StringParser()
     : text(nullptr)
@@ -40,7 +57,7 @@ void StringParser::getLongArray(long* out, int* count, int capacity)
 
 void StringParser::getFloatArray(float* out, int* count, int capacity)
 {
-    readPieces(out, count, capacity, [](const char* piece) { return static_cast<float>(std::atof(piece)); });
+    readPieces(out, count, capacity, pieceAsFloat);
 }
 
 }   // namespace YarrimKeel

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -44,7 +46,9 @@ IBinaryData* const untouched = reinterpret_cast<IBinaryData*>(0x1);
 TEST_F(FileHandlerTest, AnythingButAReadableRegularFileIsReportedMissing)
 {
     std::filesystem::create_directory(folder.path("folder"));
-    for (const std::string& path : {folder.path("missing.xml"), folder.path("folder")})
+    // A FIFO without a writer: opening it must neither block nor read.
+    ASSERT_EQ(mkfifo(folder.path("fifo").c_str(), 0600), 0);
+    for (const std::string& path : {folder.path("missing.xml"), folder.path("folder"), folder.path("fifo")})
     {
         SCOPED_TRACE(path);
         EXPECT_FALSE(handler.fileExists(path));

@@ -139,6 +139,38 @@ TEST_F(TreeTest, FalseInTheLastSubtreeBecomesTheResult)
 }
 
 // A walk that recursed per sibling or per level would overflow the stack here.
+// Chain node i has the children chain i + 1 and leaf i, deeper than the
+// levels the walk keeps on the stack: coming back up past them must take
+// every parent's later children in order.
+TEST(TreeWalk, DeepTreesReturnToEachParentInOrder)
+{
+    const int levels = 80;
+    std::vector<Named> names;
+    for (int i = 0; i < levels; ++i)
+        names.emplace_back("c" + std::to_string(i));
+    for (int i = 0; i < levels; ++i)
+        names.emplace_back("l" + std::to_string(i));
+    std::vector<Node<Named>> nodes(2 * levels);
+    for (size_t i = 0; i < nodes.size(); ++i)
+        nodes[i].setData(&names[i]);
+    DepthTree tree;
+    tree.addChild(&nodes[0], nullptr);
+    for (int i = 0; i + 1 < levels; ++i)
+    {
+        tree.addChild(&nodes[i + 1], &nodes[i]);
+        tree.addChild(&nodes[levels + i], &nodes[i]);
+    }
+    std::vector<std::string> expected;
+    for (int i = 0; i < levels; ++i)
+        expected.push_back(std::string(i, '>') + "c" + std::to_string(i));
+    for (int i = levels - 2; i >= 0; --i)
+        expected.push_back(std::string(i + 1, '>') + "l" + std::to_string(i));
+    Visit visit{&tree, "", {}};
+    EXPECT_TRUE(tree.traverse(&visit, record));
+    EXPECT_EQ(visit.seen, expected);
+    EXPECT_EQ(tree.depth, 0);
+}
+
 TEST(TreeWalk, LongSiblingRunsAndDeepChainsKeepTheStackFlat)
 {
     const int count = 200000;

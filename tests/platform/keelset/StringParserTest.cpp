@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -149,4 +151,53 @@ TEST(StringParser, CopiesShareTheStringAndKeepTheDelimiter)
     copy.getFloatArray(out, &count, 3);
     EXPECT_EQ(3, count);
     EXPECT_EQ(8.0f, out[2]);
+}
+
+// Every piece reads as atof reads it, to the bit: plain decimals, the
+// rounding edges of float, and what only atof takes.
+TEST(StringParser, FloatPiecesReadAsAtofReadsThem)
+{
+    const char* pieces[] = {"0",
+                            "-0",
+                            "1",
+                            "-1.5",
+                            "0.1",
+                            "3.14159265358979",
+                            "1e10",
+                            "1E-10",
+                            "-2.5e+3",
+                            ".5",
+                            "5.",
+                            "16777217",
+                            "0.3333333333333333333333",
+                            "1.00000005960464477539",
+                            "3.4028235677973366e38",
+                            "3.5e38",
+                            "1e-45",
+                            "1e-320",
+                            "1e400",
+                            "-1e400",
+                            "1e-400",
+                            "+2",
+                            "+.25",
+                            "0x1p3",
+                            "0X10",
+                            "inf",
+                            "-Infinity",
+                            "nan",
+                            "12abc",
+                            "1.5e",
+                            "-",
+                            ".",
+                            "abc",
+                            "\v7"};
+    StringParser parser;
+    for (const char* piece : pieces)
+    {
+        std::vector<float> read = readFloats(parser, piece, 1);
+        ASSERT_EQ(1u, read.size()) << piece;
+        float expected = static_cast<float>(std::atof(piece));
+        EXPECT_EQ(0, std::memcmp(&expected, &read[0], sizeof expected))
+            << piece << ": " << read[0] << " where atof gives " << expected;
+    }
 }
