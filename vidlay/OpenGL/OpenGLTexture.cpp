@@ -43,27 +43,6 @@ bool isJPEG(const unsigned char* contents, unsigned long size)
     return contents && size >= 2 && contents[0] == 0xFF && contents[1] == 0xD8;
 }
 
-// A file's mipmaps are sampled from the nearest level, as other engines do
-// by default: blending two levels reads twice the texels per fragment.
-void sampleNearestMipmap(unsigned int texture)
-{
-    GLint bound = 0;
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-    CHECK_GL_ERROR();
-    glBindTexture(GL_TEXTURE_2D, texture);
-    CHECK_GL_ERROR();
-    GLint filter = 0;
-    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
-    CHECK_GL_ERROR();
-    if (filter == GL_LINEAR_MIPMAP_LINEAR)
-    {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-        CHECK_GL_ERROR();
-    }
-    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
-    CHECK_GL_ERROR();
-}
-
 unsigned long largestTextureSide()
 {
     GLint side = 0;
@@ -151,9 +130,7 @@ unsigned int OpenGLTexture::upload(const unsigned char* contents, unsigned long 
     else
         made = SOIL_create_OGL_texture(image.texels(), image.width(), image.height(), image.channels(),
                                        SOIL_CREATE_NEW_ID, soilFlags);
-    if (made)
-        sampleNearestMipmap(made);
-    else
+    if (!made)
         why = "the loader cannot read it";
     return made;
 }

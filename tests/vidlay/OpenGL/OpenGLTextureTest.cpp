@@ -213,33 +213,4 @@ TEST_F(OpenGLTextureTest, ReleaseDeletesTheTextureAndKeepsTheName)
     EXPECT_EQ(nameOf(texture), name);
     EXPECT_EQ(glIsTexture(name), GL_FALSE);
 }
-
-// Mipmaps are sampled from the nearest level alone.
-TEST_F(OpenGLTextureTest, MipmapsAreSampledFromTheNearestLevel)
-{
-    struct Case
-    {
-        const char* what;
-        std::vector<unsigned char> file;
-        GLint minFilter;
-    };
-    const Case cases[] = {
-        {"DDS with 3 levels", GLTest::withLevels(GLTest::uncompressed(32, true, 4, 2, (8 + 2 + 1) * 4), 3),
-         GL_LINEAR_MIPMAP_NEAREST},
-        {"DDS of one level", GLTest::makeDDS(2, 2, GLTest::red), GL_LINEAR},
-        {"PNG", GLTest::pngFile(), GL_LINEAR},
-    };
-    for (const Case& c : cases)
-    {
-        YarrimKeel::BinaryData contents = GLTest::contentsOf(c.file);
-        IVidlayTexture* texture = gpu->getResourceFactory()->createTexture2D();
-        texture->create(&contents);
-        ASSERT_NE(nameOf(texture), 0u) << c.what;
-        glBindTexture(GL_TEXTURE_2D, nameOf(texture));
-        GLint filter = 0;
-        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
-        EXPECT_EQ(filter, c.minFilter) << c.what;
-        texture->release();
-    }
-}
 }
