@@ -131,18 +131,15 @@ bool save(const std::string& folder, const std::string& name, const Bytes& bytes
 }
 }
 
-// SeedWriter <image folder> <binary universe folder> [tight]
-// With "tight", the images whose rows are not a multiple of four bytes long
-// are written too.
+// SeedWriter <image folder> <binary universe folder>
 int main(int argc, char** argv)
 {
-    if (argc != 3 && !(argc == 4 && std::string(argv[3]) == "tight"))
+    if (argc != 3)
     {
-        std::fprintf(stderr, "usage: %s <image folder> <binary universe folder> [tight]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <image folder> <binary universe folder>\n", argv[0]);
         return 2;
     }
     const std::string images = argv[1], universes = argv[2];
-    const bool tightRows = argc == 4;
     const struct
     {
         const char* name;
@@ -165,16 +162,13 @@ int main(int argc, char** argv)
         const char* name;
         const char* format;
         int width, height, channels;
-        bool tight;
     } otherSeeds[] = {
-        {"rgba.png", "png", 4, 4, 4, false},         {"rgb.tga", "tga", 4, 3, 3, false},
-        {"rgb.bmp", "bmp", 8, 2, 3, false},          {"rgb.jpg", "jpg", 8, 8, 3, false},
-        {"grey-odd-rows.png", "png", 7, 5, 1, true}, {"grey-alpha.png", "png", 3, 3, 2, true},
-        {"rgb-odd-rows.tga", "tga", 5, 3, 3, true},
+        {"rgba.png", "png", 4, 4, 4},         {"rgb.tga", "tga", 4, 3, 3},           {"rgb.bmp", "bmp", 8, 2, 3},
+        {"rgb.jpg", "jpg", 8, 8, 3},          {"grey-odd-rows.png", "png", 7, 5, 1}, {"grey-alpha.png", "png", 3, 3, 2},
+        {"rgb-odd-rows.tga", "tga", 5, 3, 3},
     };
     for (const auto& seed : otherSeeds)
-        if (tightRows || !seed.tight)
-            written = save(images, seed.name, encoded(seed.format, seed.width, seed.height, seed.channels)) && written;
+        written = save(images, seed.name, encoded(seed.format, seed.width, seed.height, seed.channels)) && written;
 
     written = save(universes, "empty-block.bin", binaryUniverse(1, 0, 0)) && written;
     written = save(universes, "block.bin", binaryUniverse(1, 16, 16)) && written;

@@ -9,9 +9,9 @@ namespace
 {
 typedef YarrimCollections::IOctTreeNode<YarrimPT::ContentList> Cell;
 
-// The engine keeps its universe for the whole run; here each input's cells
-// and model references go, so that a long run's memory stays that of one
-// input.
+// The engine keeps its universe for the whole run; here each input's goes,
+// so that a long run's memory stays that of one input. Deleting the universe
+// frees its cells but leaves their content lists to whoever filled them.
 void release(YarrimPT::Universe3D* universe)
 {
     std::vector<Cell*> open = {universe->getRootNode()};
@@ -29,7 +29,6 @@ void release(YarrimPT::Universe3D* universe)
             list->clear();
             delete list;
         }
-        delete cell;
     }
     delete universe;
 }

@@ -77,8 +77,7 @@ public:
     void create(IBinaryData* description) override
     {
         // The argument stands for a description record, not a data object.
-        // NOLINTNEXTLINE(bugprone-undefined-memory-manipulation,clang-diagnostic-dynamic-class-memaccess)
-        std::memcpy(this->description, description, sizeof(this->description));
+        std::memcpy(this->description, static_cast<const void*>(description), sizeof(this->description));
     }
     std::uint32_t description[3] = {0, 0, 0};
 };

@@ -349,8 +349,7 @@ void Direct3D9GPU::CreateRendertarget(YarrimKeel::IBinaryData* description, IVid
     {
         Direct3D9Rendertarget::Description size;
         // The argument stands for a description record, not a data object.
-        // NOLINTNEXTLINE(bugprone-undefined-memory-manipulation,clang-diagnostic-dynamic-class-memaccess)
-        std::memcpy(&size, description, sizeof(size));
+        std::memcpy(&size, static_cast<const void*>(description), sizeof(size));
         device->CreateTexture(size.width, size.height, 0, D3DUSAGE_RENDERTARGET, static_cast<D3DFORMAT>(size.format),
                               D3DPOOL_DEFAULT, &created, nullptr);
     }
