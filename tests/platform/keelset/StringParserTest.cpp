@@ -197,6 +197,8 @@ TEST(StringParser, FloatPiecesReadAsAtofReadsThem)
         std::vector<float> read = readFloats(parser, piece, 1);
         ASSERT_EQ(1u, read.size()) << piece;
         float expected = static_cast<float>(std::atof(piece));
+        // Bit for bit, so that NaNs and the sign of zero count too.
+        // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): floats have one representation per value here
         EXPECT_EQ(0, std::memcmp(&expected, &read[0], sizeof expected))
             << piece << ": " << read[0] << " where atof gives " << expected;
     }
