@@ -301,22 +301,21 @@ void FileHandler::removeJob(AsyncHandlerParams* job)
 // throws.
 void FileHandler::deliver(AsyncHandlerParams* job)
 {
+    struct Delivered
+    {
+        FileHandler* handler;
+        AsyncHandlerParams* job;
+        ~Delivered()
+        {
+            handler->delivering = nullptr;
+            handler->removeJob(job);
+        }
+    } delivered{this, job};
     if (job->callback)
     {
         delivering = job;
-        try
-        {
-            job->callback(job->owner, job->params.data);
-        }
-        catch (...)
-        {
-            delivering = nullptr;
-            removeJob(job);
-            throw;
-        }
-        delivering = nullptr;
+        job->callback(job->owner, job->params.data);
     }
-    removeJob(job);
 }
 
 bool FileHandler::walkQueue(void* handler, AsyncHandlerParams* job)

@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <iostream>
-#include <mutex>
 #include <set>
 
 namespace YarrimPT
@@ -13,9 +12,7 @@ void reportUnwritableListing(const std::string& path)
     // replaces it.
     if (std::ofstream(path, std::ios::out | std::ios::app))
         return;
-    static std::mutex lock;
     static std::set<std::string> reported;
-    std::lock_guard<std::mutex> hold(lock);
     if (reported.insert(path).second)
         std::cout << "Cannot write the listing " << path << std::endl;
 }
