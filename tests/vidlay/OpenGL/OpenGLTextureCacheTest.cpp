@@ -1,0 +1,66 @@
+#include "vidlay/OpenGL/OpenGLTextureCache.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using YarrimVidlay::OpenGLTextureCache;
+
+namespace
+{
+std::vector<unsigned char> contentsOf(std::size_t size)
+{
+    std::vector<unsigned char> bytes(size);
+    for (std::size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<unsigned char>(i * 7 + 3);
+    return bytes;
+}
+}
+
+// The hash looks at a sample of large contents; a byte changed anywhere,
+// sampled or not, must still make other contents.
+TEST(OpenGLTextureCache, ContentsDifferingInOneByteAnywhereAreNotShared)
+{
+    for (std::size_t size : {1u, 100u, 1024u, 1025u, 21972u, 1u << 20})
+    {
+        const std::vector<unsigned char> kept = contentsOf(size);
+        OpenGLTextureCache cache;
+        cache.keep(7, kept.data(), kept.size());
+        for (std::size_t at : {std::size_t{0}, size / 3, size / 2 + 1, size - 300, size - 1})
+        {
+            if (at >= size)
+                continue;
+            std::vector<unsigned char> other = kept;
+            other[at] ^= 0x40;
+            EXPECT_EQ(0u, cache.share(other.data(), other.size())) << "size " << size << ", byte " << at;
+        }
+        std::vector<unsigned char> longer = kept;
+        longer.push_back(0);
+        EXPECT_EQ(0u, cache.share(longer.data(), longer.size())) << "size " << size;
+
+        const std::vector<unsigned char> same = kept;
+        EXPECT_EQ(7u, cache.share(same.data(), same.size())) << "size " << size;
+    }
+}
+
+TEST(OpenGLTextureCache, ContentsOfEqualSampleAreKeptApart)
+{
+    // Two textures equal in every sampled byte: only the whole comparison tells them apart.
+    OpenGLTextureCache cache;
+    std::vector<unsigned char> first(64 * 1024, 0x11);
+    std::vector<unsigned char> second = first;
+    second[300] = 0x22;
+    std::vector<unsigned char> third = first;
+    third[301] = 0x22;
+    cache.keep(1, first.data(), first.size());
+    cache.keep(2, second.data(), second.size());
+    EXPECT_EQ(1u, cache.share(first.data(), first.size()));
+    EXPECT_EQ(2u, cache.share(second.data(), second.size()));
+    EXPECT_EQ(0u, cache.share(third.data(), third.size()));
+
+    // Letting go of one leaves the other findable.
+    EXPECT_FALSE(cache.letGo(1));
+    EXPECT_TRUE(cache.letGo(1));
+    EXPECT_EQ(0u, cache.share(first.data(), first.size()));
+    EXPECT_EQ(2u, cache.share(second.data(), second.size()));
+}
