@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <utility>
 
 #include "foundation/Container.h"
 #include "foundation/keel/BinaryData.h"
@@ -126,7 +127,7 @@ bool FileHandler::load(std::string path, IBinaryData*& data)
 char* FileHandler::loadString(std::string path)
 {
     IBinaryData* data = nullptr;
-    if (!getInstance().load(path, data))
+    if (!getInstance().load(std::move(path), data))
         return nullptr;
     const unsigned long size = data->getContentSize();
     char* text = new char[size + 1];
@@ -138,7 +139,7 @@ char* FileHandler::loadString(std::string path)
 
 bool FileHandler::fileExists(std::string path)
 {
-    return ReadableFile(path).isOpen();
+    return ReadableFile::exists(path);
 }
 
 std::string FileHandler::extendFilename(std::string name, std::string suffix)

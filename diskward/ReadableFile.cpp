@@ -11,6 +11,7 @@ namespace YarrimDiskward
 ReadableFile::ReadableFile(const std::string& path)
     // Not blocking: a FIFO is refused below instead of waiting for a writer.
     : descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK))
+    , bytes(-1)
 {
     struct stat status;
     if (descriptor >= 0 && (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)))
@@ -18,6 +19,17 @@ ReadableFile::ReadableFile(const std::string& path)
         ::close(descriptor);
         descriptor = -1;
     }
+    // Some files, as under /proc, have a size of 0 but contents: for those
+    // the seek to the end says whether the size can be known at all.
+    if (descriptor >= 0)
+        bytes = status.st_size > 0 ? static_cast<long long>(status.st_size)
+                                   : static_cast<long long>(::lseek(descriptor, 0, SEEK_END));
+}
+
+bool ReadableFile::exists(const std::string& path)
+{
+    struct stat status;
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && ReadableFile(path).isOpen();
 }
 
 ReadableFile::~ReadableFile()
@@ -31,9 +43,9 @@ bool ReadableFile::isOpen() const
     return descriptor >= 0;
 }
 
-long long ReadableFile::size()
+long long ReadableFile::size() const
 {
-    return descriptor >= 0 ? static_cast<long long>(::lseek(descriptor, 0, SEEK_END)) : -1;
+    return bytes;
 }
 
 bool ReadableFile::readAt(char* into, long long count, long long offset)

@@ -15,14 +15,19 @@ public:
     ReadableFile(const ReadableFile&) = delete;
     ReadableFile& operator=(const ReadableFile&) = delete;
 
+    // Whether path names a regular file that opens for reading. A missing
+    // file, the usual answer, costs one status call and no open.
+    static bool exists(const std::string& path);
+
     bool isOpen() const;
-    // Found by seeking to the end, as a stream does; -1 where the file
-    // cannot tell it.
-    long long size();
+    // Found when the file was opened; -1 when it is not open or its size
+    // cannot be known.
+    long long size() const;
     // False on an error or where the file ends before count bytes.
     bool readAt(char* into, long long count, long long offset);
 
 private:
     int descriptor;
+    long long bytes;
 };
 }

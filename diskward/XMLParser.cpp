@@ -1,6 +1,7 @@
 #include "diskward/XMLParser.h"
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "diskward/FileHandler.h"
@@ -161,7 +162,7 @@ void XMLParser::setXML(char* newText)
 
 void XMLParser::setXMLFile(std::string newFile)
 {
-    file = newFile;
+    file = std::move(newFile);
 }
 
 void XMLParser::loadXMLFile()
