@@ -124,7 +124,8 @@ void Storage<T>::setup(int initialBlockSize, float growth)
 {
     if (m_pBlocks != nullptr)
     {
-        std::cout << "Overriding container defaults" << std::endl;
+        // Printed as every model and sequence sets up its lists: no flush for each.
+        std::cout << "Overriding container defaults\n";
         releaseTable();
     }
     m_iElementCount = 0;

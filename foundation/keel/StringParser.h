@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <cstdlib>
 #include <string>
 
@@ -15,7 +16,7 @@ public:
 
     // The parser works on *s from now on; s must outlive its use.
     void setString(std::string* s) { text = s; }
-    void setDelimiter(std::string d) { delimiter = d; }
+    void setDelimiter(std::string d);
 
     // atof / atoi of the whole current string; 0 when no string is set.
     double getFloat() { return text ? std::atof(text->c_str()) : 0.0; }
@@ -37,6 +38,8 @@ private:
 
     std::string* text;
     std::string delimiter;
+    // The delimiter's characters up to its first NUL, looked up per character of the text.
+    std::bitset<256> isDelimiter;
 };
 
 }   // namespace YarrimKeel

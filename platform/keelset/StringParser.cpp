@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cstdlib>
-#include <cstring>
 
 namespace YarrimKeel
 {
@@ -11,9 +10,8 @@ namespace
 // What atof gives, read without the locale where the piece is a plain
 // decimal number (as in model files); anything else, such as a sign of
 // '+', hexadecimal or a value out of range, goes to atof itself.
-float pieceAsFloat(const char* piece)
+float pieceAsFloat(const char* piece, const char* end)
 {
-    const char* end = piece + std::strlen(piece);
     double value = 0;
     std::from_chars_result read = std::from_chars(piece, end, value);
     if (read.ec != std::errc() || read.ptr != end)
@@ -24,8 +22,16 @@ float pieceAsFloat(const char* piece)
 
 StringParser::StringParser()
     : text(nullptr)
-    , delimiter(" \t\r\n,")
 {
+    setDelimiter(" \t\r\n,");
+}
+
+void StringParser::setDelimiter(std::string d)
+{
+    delimiter = d;
+    isDelimiter.reset();
+    for (const char* c = delimiter.c_str(); *c; ++c)
+        isDelimiter.set(static_cast<unsigned char>(*c));
 }
 
 template <typename T, typename Convert>
@@ -36,23 +42,36 @@ void StringParser::readPieces(T* out, int* count, int capacity, Convert convert)
     *count = 0;
     if (!out || !text || capacity <= 0)
         return;
-    // strtok_r: same splitting as strtok without its hidden shared state.
-    char* rest = nullptr;
-    for (char* piece = strtok_r(&(*text)[0], delimiter.c_str(), &rest); piece && *count < capacity;
-         piece = strtok_r(nullptr, delimiter.c_str(), &rest))
+    // Splits as strtok does, ending each piece at its delimiter, and ends
+    // the piece after the last one stored too, as strtok's next call would.
+    char* next = &(*text)[0];
+    for (bool full = false; !full;)
     {
-        out[(*count)++] = convert(piece);
+        while (*next && isDelimiter[static_cast<unsigned char>(*next)])
+            ++next;
+        if (!*next)
+            return;
+        char* piece = next;
+        while (*next && !isDelimiter[static_cast<unsigned char>(*next)])
+            ++next;
+        const char* end = next;
+        if (*next)
+            *next++ = '\0';
+        full = *count == capacity;
+        if (!full)
+            out[(*count)++] = convert(piece, end);
     }
 }
 
 void StringParser::getShortArray(short* out, int* count, int capacity)
 {
-    readPieces(out, count, capacity, [](const char* piece) { return static_cast<short>(std::atoi(piece)); });
+    readPieces(out, count, capacity,
+               [](const char* piece, const char*) { return static_cast<short>(std::atoi(piece)); });
 }
 
 void StringParser::getLongArray(long* out, int* count, int capacity)
 {
-    readPieces(out, count, capacity, [](const char* piece) { return std::strtol(piece, nullptr, 10); });
+    readPieces(out, count, capacity, [](const char* piece, const char*) { return std::strtol(piece, nullptr, 10); });
 }
 
 void StringParser::getFloatArray(float* out, int* count, int capacity)

@@ -203,3 +203,48 @@ TEST(StringParser, FloatPiecesReadAsAtofReadsThem)
             << piece << ": " << read[0] << " where atof gives " << expected;
     }
 }
+
+// The pieces, and the text left behind, are those strtok makes, whatever the
+// run of delimiters, the capacity or a NUL inside the text.
+TEST(StringParser, SplitsAsStrtokDoesInPlace)
+{
+    struct Case
+    {
+        std::string text;
+        const char* delimiter;
+        int capacity;
+    };
+    const Case cases[] = {
+        {"1 2 3", " \t\r\n,", 8},
+        {",, 1,,2 ,\t3\r\n", " \t\r\n,", 8},
+        {"1 2 3 4", " \t\r\n,", 2},
+        {"1 2", " \t\r\n,", 2},
+        {"  ", " \t\r\n,", 4},
+        {"", " \t\r\n,", 4},
+        {std::string("1 2\0 3", 6), " ", 8},
+        {"1;2;;3;", ";", 8},
+        {"1;2,3", ";", 8},
+        {"9", "", 4},
+        {"5 6 7", " ", 1},
+    };
+    for (const Case& c : cases)
+    {
+        std::string expectedText = c.text;
+        std::vector<long> expected;
+        char* rest = nullptr;
+        for (char* piece = strtok_r(&expectedText[0], c.delimiter, &rest);
+             piece && static_cast<int>(expected.size()) < c.capacity; piece = strtok_r(nullptr, c.delimiter, &rest))
+            expected.push_back(std::strtol(piece, nullptr, 10));
+
+        std::string text = c.text;
+        StringParser parser;
+        parser.setDelimiter(c.delimiter);
+        parser.setString(&text);
+        std::vector<long> read(c.capacity);
+        int count = -1;
+        parser.getLongArray(read.data(), &count, c.capacity);
+        read.resize(count < 0 ? 0 : count);
+        EXPECT_EQ(expected, read) << "text: " << c.text;
+        EXPECT_EQ(expectedText, text) << "text: " << c.text;
+    }
+}
