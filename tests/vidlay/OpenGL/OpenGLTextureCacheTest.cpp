@@ -38,7 +38,8 @@ TEST(OpenGLTextureCache, ContentsDifferingInOneByteAnywhereAreNotShared)
         longer.push_back(0);
         EXPECT_EQ(0u, cache.share(longer.data(), longer.size())) << "size " << size;
 
-        const std::vector<unsigned char> same = kept;
+        // Other memory holding the same bytes: contents are shared, not pointers.
+        const std::vector<unsigned char> same(kept.begin(), kept.end());
         EXPECT_EQ(7u, cache.share(same.data(), same.size())) << "size " << size;
     }
 }
