@@ -1,7 +1,5 @@
 #include "vidlay/OpenGL/OpenGLTextureCache.h"
 
-#include <algorithm>
-
 namespace YarrimVidlay
 {
 namespace
@@ -10,27 +8,6 @@ std::string_view viewOf(const unsigned char* contents, unsigned long size)
 {
     return std::string_view(reinterpret_cast<const char*>(contents), size);
 }
-
-// The header and the start of the texels, the smallest mip levels at the
-// end, and words spread evenly through the rest.
-const std::size_t headBytes = 256;
-const std::size_t tailBytes = 256;
-const std::size_t spreadWords = 64;
-const std::size_t wordBytes = 8;
-}
-
-std::size_t OpenGLTextureCache::SampleHash::operator()(std::string_view contents) const
-{
-    const std::size_t size = contents.size();
-    if (size <= headBytes + tailBytes + spreadWords * wordBytes)
-        return std::hash<std::string_view>()(contents);
-    char sample[headBytes + tailBytes + spreadWords * wordBytes];
-    char* next = std::copy_n(contents.data(), headBytes, sample);
-    next = std::copy_n(contents.data() + size - tailBytes, tailBytes, next);
-    const std::size_t middle = size - headBytes - tailBytes - wordBytes;
-    for (std::size_t k = 0; k < spreadWords; ++k)
-        next = std::copy_n(contents.data() + headBytes + middle * k / (spreadWords - 1), wordBytes, next);
-    return std::hash<std::string_view>()(std::string_view(sample, sizeof sample)) ^ std::hash<std::size_t>()(size);
 }
 
 unsigned int OpenGLTextureCache::share(const unsigned char* contents, unsigned long size)

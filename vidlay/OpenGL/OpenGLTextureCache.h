@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -30,15 +29,8 @@ private:
         unsigned int users;
     };
 
-    // Hashing every byte of a texture file costs more than reading it: the
-    // hash takes a sample, and contents of equal hash are compared whole.
-    struct SampleHash
-    {
-        std::size_t operator()(std::string_view contents) const;
-    };
-
     std::unordered_map<unsigned int, Entry> byName;
     // Views into the entries' contents, whose storage does not move.
-    std::unordered_map<std::string_view, unsigned int, SampleHash> byContents;
+    std::unordered_map<std::string_view, unsigned int> byContents;
 };
 }

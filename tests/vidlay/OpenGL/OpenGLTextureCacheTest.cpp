@@ -17,8 +17,8 @@ std::vector<unsigned char> contentsOf(std::size_t size)
 }
 }
 
-// The hash looks at a sample of large contents; a byte changed anywhere,
-// sampled or not, must still make other contents.
+// Textures are shared by their whole contents: a byte changed anywhere
+// makes other contents.
 TEST(OpenGLTextureCache, ContentsDifferingInOneByteAnywhereAreNotShared)
 {
     for (std::size_t size : {1u, 100u, 1024u, 1025u, 21972u, 1u << 20})
@@ -44,9 +44,8 @@ TEST(OpenGLTextureCache, ContentsDifferingInOneByteAnywhereAreNotShared)
     }
 }
 
-TEST(OpenGLTextureCache, ContentsOfEqualSampleAreKeptApart)
+TEST(OpenGLTextureCache, ContentsDifferingInOneByteAreKeptApartAsUsersLetGo)
 {
-    // Two textures equal in every sampled byte: only the whole comparison tells them apart.
     OpenGLTextureCache cache;
     std::vector<unsigned char> first(64 * 1024, 0x11);
     std::vector<unsigned char> second = first;
