@@ -37,8 +37,7 @@ private:
     void readPieces(T* out, int* count, int capacity, Convert convert);
 
     std::string* text;
-    std::string delimiter;
-    // The delimiter's characters up to its first NUL, looked up per character of the text.
+    // The delimiter set's characters up to its first NUL, looked up per character of the text.
     std::bitset<256> isDelimiter;
 };
 

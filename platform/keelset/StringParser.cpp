@@ -28,9 +28,8 @@ StringParser::StringParser()
 
 void StringParser::setDelimiter(std::string d)
 {
-    delimiter = d;
     isDelimiter.reset();
-    for (const char* c = delimiter.c_str(); *c; ++c)
+    for (const char* c = d.c_str(); *c; ++c)
         isDelimiter.set(static_cast<unsigned char>(*c));
 }
 
