@@ -115,6 +115,7 @@ TEST(XMLParserTest, RefusesNestingDeeperThanTheBoundBeforeParsing)
     const Case cases[] = {
         {"at the bound", nested(bound, "<a>", "</a>"), false},
         {"one past the bound", nested(bound + 1, "<a>", "</a>"), true},
+        {"one past the bound, never closed", nested(bound + 1, "<a>", ""), true},
         {"far past the bound", nested(100000, "<a>", "</a>"), true},
         {"attributes and spaces", nested(bound + 1, "<a x = '1' y=\"2\" >", "</a >"), true},
         {"'>' and '/>' inside values", nested(bound + 1, "<a x='>' y=\"/>\">", "</a>"), true},

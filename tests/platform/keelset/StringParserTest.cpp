@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,37 @@ TEST(StringParser, FloatPiecesReadAsAtofReadsThem)
         // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): floats have one representation per value here
         EXPECT_EQ(0, std::memcmp(&expected, &read[0], sizeof expected))
             << piece << ": " << read[0] << " where atof gives " << expected;
+    }
+}
+
+// Plain decimals are the bulk of every model file and take a shorter road
+// than the others; around its bounds (15 digits, the point anywhere, leading
+// zeros) each must still read bit for bit as atof reads it.
+TEST(StringParser, PlainDecimalsOfAnyLengthReadAsAtofReadsThem)
+{
+    std::mt19937_64 random(12345);
+    StringParser parser;
+    int mismatches = 0;
+    for (int n = 0; n < 200000 && mismatches < 5; ++n)
+    {
+        const int length = 1 + static_cast<int>(random() % 18);
+        std::string piece = random() % 2 ? "-" : "";
+        std::string digits;
+        for (int k = 0; k < length; ++k)
+            digits += static_cast<char>('0' + random() % 10);
+        const std::size_t point = random() % (digits.size() + 2);
+        if (point <= digits.size())
+            digits.insert(point, ".");
+        piece += digits;
+        std::vector<float> read = readFloats(parser, piece, 1);
+        ASSERT_EQ(1u, read.size()) << piece;
+        float expected = static_cast<float>(std::atof(piece.c_str()));
+        // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): floats have one representation per value here
+        if (std::memcmp(&expected, &read[0], sizeof expected) != 0)
+        {
+            ++mismatches;
+            ADD_FAILURE() << piece << ": " << read[0] << " where atof gives " << expected;
+        }
     }
 }
 
