@@ -1,5 +1,6 @@
 #include "pictor/RenderTree.h"
 
+#include <fstream>
 #include <iostream>
 
 #include <rapidxml/rapidxml.hpp>
@@ -76,7 +77,9 @@ void RenderTree::Fill2D(IUniverse* universe)
 
 void RenderTree::render()
 {
-    tree->traverse(this, traversing);
+    // Before create there is no tree: nothing to draw, as for an empty one.
+    if (tree)
+        tree->traverse(this, traversing);
 }
 
 void RenderTree::setGPU(YarrimVidlay::IVidlayGPU* gpu)
@@ -87,7 +90,11 @@ void RenderTree::setGPU(YarrimVidlay::IVidlayGPU* gpu)
 void RenderTree::print(std::string path)
 {
     reportUnwritableListing(path);
-    tree->print(path);
+    // Before create the listing is that of an empty tree: an empty file.
+    if (tree)
+        tree->print(path);
+    else
+        std::ofstream emptyListing(path, std::ios::out | std::ios::trunc);
 }
 
 std::string RenderTree::toString()

@@ -493,6 +493,16 @@ TEST_F(RenderTreeFile, TypesWithoutAnEffectAreSkippedWithOneLine)
     deleteRenderables(root.getRenderables());
 }
 
+TEST(RenderTree, BeforeCreateItDrawsNothingAndListsAnEmptyTree)
+{
+    WorkingFolder folder;
+    folder.write("rendertree.txt", "an older listing");
+    RenderTree tree;
+    tree.render();
+    tree.print("rendertree.txt");
+    EXPECT_EQ("", folder.read("rendertree.txt"));
+}
+
 TEST(RenderTree, IsNamedRenderTree)
 {
     RenderTree tree;
