@@ -1,5 +1,7 @@
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     parser.getFloatArray(floats.data(), &count, capacity);
     if (count < 0 || count > capacity)
         __builtin_trap();
+    // Each number must be what atof reads from the piece strtok cuts.
+    std::string pieces = list;
+    char* rest = nullptr;
+    const char* delimiters = commaOnly ? "," : " \t\r\n,";
+    char* piece = strtok_r(&pieces[0], delimiters, &rest);
+    for (int k = 0; k < count; ++k, piece = strtok_r(nullptr, delimiters, &rest))
+    {
+        if (!piece)
+            __builtin_trap();
+        const float expected = static_cast<float>(std::atof(piece));
+        if (std::memcmp(&expected, &floats[static_cast<std::size_t>(k)], sizeof expected) != 0)
+            __builtin_trap();
+    }
     text = list;
     parser.getInt();
     parser.getFloat();
