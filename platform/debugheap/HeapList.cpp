@@ -2,6 +2,7 @@
 #include "platform/debugheap/DebugHeap.h"
 #include "platform/debugheap/Reachability.h"
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
@@ -108,12 +109,20 @@ bool linkedLocked(const BlockHeader* block)
            block->next->prev == block;
 }
 
+// Compared as a whole: every delete checks both guards.
+constexpr std::array<unsigned char, kFrontGuardSize> intactGuard()
+{
+    std::array<unsigned char, kFrontGuardSize> guard{};
+    for (unsigned char& byte : guard)
+        byte = kGuardByte;
+    return guard;
+}
+constexpr std::array<unsigned char, kFrontGuardSize> kIntactGuard = intactGuard();
+static_assert(kGuardSize <= kFrontGuardSize, "the back guard is compared against the front guard's pattern");
+
 bool guardIntact(const unsigned char* guard, std::size_t length = kGuardSize)
 {
-    for (std::size_t i = 0; i < length; ++i)
-        if (guard[i] != kGuardByte)
-            return false;
-    return true;
+    return std::memcmp(guard, kIntactGuard.data(), length) == 0;
 }
 
 // The bytes in front of the user's: the header, with padding before it so
