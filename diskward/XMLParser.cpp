@@ -134,6 +134,7 @@ const char* tooDeep(const char* text, int limit)
     }
     return nullptr;
 }
+
 // Every element opens with a '<': a text with no more of them than limit
 // cannot nest deeper, and needs no closer look.
 bool holdsMoreTagsThan(const char* text, int limit)
