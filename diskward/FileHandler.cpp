@@ -148,7 +148,9 @@ std::string FileHandler::extendFilename(std::string name, std::string suffix)
     const std::size_t separator = name.find_last_of("/\\");
     if (dot == std::string::npos || (separator != std::string::npos && dot < separator))
         return name + suffix;
-    return name.insert(dot, suffix);
+    // Returned by name, so that it moves out instead of being copied.
+    name.insert(dot, suffix);
+    return name;
 }
 
 bool FileHandler::save(std::string path, IBinaryData*& data)

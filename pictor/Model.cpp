@@ -178,7 +178,7 @@ Material* Model::getMaterial()
     return material;
 }
 
-bool Model::loadTexture(std::string path, IVidlayTexture* texture)
+bool Model::loadTexture(const std::string& path, IVidlayTexture* texture)
 {
     IBinaryData* data = nullptr;
     if (!FileHandler::getInstance().load(path, data))
@@ -192,13 +192,13 @@ bool Model::loadTexture(std::string path, IVidlayTexture* texture)
     return false;
 }
 
-IVidlayTexture* Model::loadPlaceholder(IVidlayGPU* gpu, std::string path)
+IVidlayTexture* Model::loadPlaceholder(IVidlayGPU* gpu, const std::string& path)
 {
     IVidlayTexture* texture = gpu->getResourceFactory()->createTexture2D();
     return texture && loadTexture(path, texture) ? texture : nullptr;
 }
 
-IVidlayTexture* Model::companionTexture(std::string path, IVidlayTexture* own, IVidlayTexture* placeholder)
+IVidlayTexture* Model::companionTexture(const std::string& path, IVidlayTexture* own, IVidlayTexture* placeholder)
 {
     if (FileHandler::getInstance().fileExists(path) && loadTexture(path, own))
         return own;

@@ -62,11 +62,11 @@ private:
 
     // False when the file cannot be loaded or the texture refuses it; a
     // refusal is told in one line.
-    static bool loadTexture(std::string path, YarrimVidlay::IVidlayTexture* texture);
-    static YarrimVidlay::IVidlayTexture* loadPlaceholder(YarrimVidlay::IVidlayGPU* gpu, std::string path);
+    static bool loadTexture(const std::string& path, YarrimVidlay::IVidlayTexture* texture);
+    static YarrimVidlay::IVidlayTexture* loadPlaceholder(YarrimVidlay::IVidlayGPU* gpu, const std::string& path);
     // The companion map's own file when there is one that loads, else the placeholder
     // when there is one, else the own texture unmade.
-    static YarrimVidlay::IVidlayTexture* companionTexture(std::string path, YarrimVidlay::IVidlayTexture* own,
+    static YarrimVidlay::IVidlayTexture* companionTexture(const std::string& path, YarrimVidlay::IVidlayTexture* own,
                                                           YarrimVidlay::IVidlayTexture* placeholder);
 
     static const int i = 3;   // texture creators, one per material type
