@@ -160,8 +160,6 @@ void reportAtExit()
     if (g_blockCount == 0)
         return;
     // What static data still reaches is what the program keeps for its
-    // whole life; the rest is lost.
-    // What static data still reaches is what the program keeps for its
     // whole life; the rest is lost, and named by the module whose code
     // asked for it, so that the program's own leaks stand out from what
     // libraries leave (the OpenGL driver's, unloaded as the display closes).
