@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <climits>
 #include <iostream>
 
@@ -71,10 +72,14 @@ private:
     int firstBlockSize() const { return m_iInitialBlockSize < 1 ? 1 : m_iInitialBlockSize; }
     void freeBlock(int index);
     void releaseTable();
+    void growTableIfFull();
     T* takeSlot(Block* block);
 
     bool m_bSetup = false;
     Block** m_pBlocks = nullptr;
+    // Entries allocated: the table doubles as blocks are added, up to the
+    // maximum block count, since most pools never need a second block.
+    int m_iTableSize = 0;
     int m_iElementCount = 0;
     int m_iMaxBlockCount = 0;
     int m_iBlockCount = 0;
@@ -132,7 +137,8 @@ void Storage<T>::setup(int initialBlockSize, float growth)
     m_fGrowth = growth;
     m_iInitialBlockSize = initialBlockSize;
     m_iMaxBlockCount = maxBlockCountFor(initialBlockSize, growth);
-    m_pBlocks = new Block*[m_iMaxBlockCount]();
+    m_pBlocks = new Block*[1]();
+    m_iTableSize = 1;
     m_pBlocks[0] = new Block(firstBlockSize());
     m_iBlockCount = 1;
     m_bSetup = true;
@@ -175,6 +181,7 @@ T* Storage<T>::newElement()
     }
     // After tearDown there is no last block: start again at the initial size.
     int size = m_iBlockCount == 0 ? firstBlockSize() : nextBlockSize(m_pBlocks[m_iBlockCount - 1]->capacity, m_fGrowth);
+    growTableIfFull();
     Block* block = new Block(size);
     m_pBlocks[m_iBlockCount] = block;
     ++m_iBlockCount;
@@ -202,6 +209,19 @@ void Storage<T>::deleteElement(T* element)
         }
     }
     std::cout << "cannot delete pElement -> not found" << std::endl;
+}
+
+template <class T>
+void Storage<T>::growTableIfFull()
+{
+    if (m_iBlockCount < m_iTableSize)
+        return;
+    int size = std::min(m_iTableSize * 2, m_iMaxBlockCount);
+    Block** table = new Block*[size]();
+    std::copy(m_pBlocks, m_pBlocks + m_iBlockCount, table);
+    delete[] m_pBlocks;
+    m_pBlocks = table;
+    m_iTableSize = size;
 }
 
 template <class T>
@@ -242,6 +262,7 @@ void Storage<T>::releaseTable()
     tearDown();
     delete[] m_pBlocks;
     m_pBlocks = nullptr;
+    m_iTableSize = 0;
     m_bSetup = false;
     m_iMaxBlockCount = 0;
     m_iBlockCount = 0;
