@@ -28,9 +28,7 @@ bool Animation::calculate(double time)
     else
         timeSec = time - static_cast<double>(redo) * duration;
 
-    std::cout << " timeSec: ";
-    writeTraceNumber(std::cout, timeSec);
-    std::cout << '\n';
+    writeTraceLine(std::cout, " timeSec: ", timeSec);
 
     bool done = calculate();
     if (ITransformable3D* transformable = model())
@@ -47,10 +45,8 @@ bool Animation::calculate(double time)
             repeat = true;
             done = false;
         }
-        std::cout << "mc/rc: " << mirrorCount << "/" << repeatCount << " redo: " << redo << " repeat: " << repeat
-                  << " time: ";
-        writeTraceNumber(std::cout, time);
-        std::cout << '\n';
+        std::cout << "mc/rc: " << mirrorCount << "/" << repeatCount << " redo: " << redo << " repeat: " << repeat;
+        writeTraceLine(std::cout, " time: ", time);
         redo += 1;
     }
     return done;

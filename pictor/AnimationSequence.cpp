@@ -52,8 +52,7 @@ void AnimationSequence::update(double dt)
 
     elapsed += dt;
     current = animations->getAt(index);
-    writeTraceNumber(std::cout, elapsed);
-    std::cout << '\n';
+    writeTraceLine(std::cout, "", elapsed);
     if (!current)
     {
         std::cout << "animation sequence done\n";

@@ -4,8 +4,10 @@
 
 namespace YarrimPT
 {
-// Writes value as `out << value` does, without the stream's formatting
-// machinery when the stream is in its default state (six significant
-// digits, shortest of fixed and scientific).
-void writeTraceNumber(std::ostream& out, double value);
+// Writes label, value and a line end, as `out << label << value << '\n'`
+// does. In the stream's default state (six significant digits, shortest of
+// fixed and scientific) the line is formatted here and written at once:
+// every stream operation on std::cout takes the stdio lock, and the
+// animations write two of these lines per model and frame.
+void writeTraceLine(std::ostream& out, const char* label, double value);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iomanip>
 #include <limits>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -10,22 +11,24 @@
 
 namespace
 {
-std::string streamed(double value, std::ios_base& (*manipulator)(std::ios_base&) = nullptr, int precision = 6)
+std::string streamed(double value, std::ios_base& (*manipulator)(std::ios_base&) = nullptr, int precision = 6,
+                     const char* label = " timeSec: ")
 {
     std::ostringstream out;
     if (manipulator)
         out << manipulator;
-    out << std::setprecision(precision) << value;
+    out << std::setprecision(precision) << label << value << '\n';
     return out.str();
 }
 
-std::string written(double value, std::ios_base& (*manipulator)(std::ios_base&) = nullptr, int precision = 6)
+std::string written(double value, std::ios_base& (*manipulator)(std::ios_base&) = nullptr, int precision = 6,
+                    const char* label = " timeSec: ")
 {
     std::ostringstream out;
     if (manipulator)
         out << manipulator;
     out << std::setprecision(precision);
-    YarrimPT::writeTraceNumber(out, value);
+    YarrimPT::writeTraceLine(out, label, value);
     return out.str();
 }
 
@@ -65,7 +68,10 @@ TEST(TraceNumberTest, WritesWhatTheStreamWrites)
                              std::numeric_limits<double>::quiet_NaN(),
                              -std::numeric_limits<double>::quiet_NaN()};
     for (double value : values)
+    {
         EXPECT_EQ(written(value), streamed(value)) << std::hexfloat << value;
+        EXPECT_EQ(written(value, nullptr, 6, ""), streamed(value, nullptr, 6, "")) << std::hexfloat << value;
+    }
     // Elapsed times as a run adds them up frame by frame.
     double elapsed = 0;
     for (int frame = 0; frame < 100000; ++frame)
@@ -73,6 +79,45 @@ TEST(TraceNumberTest, WritesWhatTheStreamWrites)
         elapsed += 16.6667 + frame * 1e-3;
         ASSERT_EQ(written(elapsed), streamed(elapsed)) << std::hexfloat << elapsed;
     }
+}
+
+// Next to the powers of ten that bound the fixed notation and its digit
+// counts, next to halves of the sixth digit (exact ties among them), and
+// spread over the whole fixed range and beyond it.
+TEST(TraceNumberTest, WritesWhatTheStreamWritesNextToEveryRoundingEdge)
+{
+    auto expectNear = [](double centre)
+    {
+        double below = centre, above = centre;
+        for (int step = 0; step < 4; ++step)
+        {
+            ASSERT_EQ(written(below), streamed(below)) << std::hexfloat << below;
+            ASSERT_EQ(written(above), streamed(above)) << std::hexfloat << above;
+            below = std::nextafter(below, 0.0);
+            above = std::nextafter(above, 2 * above);
+        }
+    };
+    for (int exponent = -6; exponent <= 7; ++exponent)
+    {
+        const double power = std::pow(10.0, exponent);
+        expectNear(power);
+        expectNear(-power);
+        for (double halfway : {1.000005, 1.234565, 2.5, 9.999995, 9.999985})
+            expectNear(halfway * power);
+    }
+    std::mt19937_64 random(12345);
+    std::uniform_real_distribution<double> decades(-6.0, 8.0);
+    for (int i = 0; i < 200000; ++i)
+    {
+        const double value = std::pow(10.0, decades(random)) * (i % 2 ? -1 : 1);
+        ASSERT_EQ(written(value), streamed(value)) << std::hexfloat << value;
+    }
+}
+
+TEST(TraceNumberTest, ALongLabelIsWrittenWhole)
+{
+    const char* label = " a label longer than the line buffer holds with its number: ";
+    EXPECT_EQ(written(16.6667, nullptr, 6, label), streamed(16.6667, nullptr, 6, label));
 }
 
 TEST(TraceNumberTest, AStreamSetOtherwiseKeepsItsFormat)
@@ -84,7 +129,7 @@ TEST(TraceNumberTest, AStreamSetOtherwiseKeepsItsFormat)
     EXPECT_EQ(written(value, nullptr, 10), streamed(value, nullptr, 10));
     std::ostringstream out;
     out << std::setw(12);
-    YarrimPT::writeTraceNumber(out, value);
-    EXPECT_EQ(out.str(), "     1234.57");
+    YarrimPT::writeTraceLine(out, " time: ", value);
+    EXPECT_EQ(out.str(), "      time: 1234.57\n");
 }
 }
