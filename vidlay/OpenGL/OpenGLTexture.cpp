@@ -54,7 +54,7 @@ unsigned long largestTextureSide()
 
 OpenGLTexture::OpenGLTexture()
     : cache(nullptr)
-    , sharing(false)
+    , ownsTexture(false)
 {
 }
 
@@ -67,15 +67,11 @@ void* OpenGLTexture::get()
 
 void OpenGLTexture::release()
 {
-    if (cache && cache->holds(name))
-    {
-        // A second release must not take another user's share.
-        if (!sharing)
-            return;
-        sharing = false;
-        if (!cache->letGo(name))
-            return;
-    }
+    if (!ownsTexture)
+        return;
+    ownsTexture = false;
+    if (cache && !cache->letGo(name))
+        return;
     glDeleteTextures(1, &name);
     CHECK_GL_ERROR();
 }
@@ -92,6 +88,7 @@ void OpenGLTexture::setCache(OpenGLTextureCache* cache)
 
 void OpenGLTexture::load(YarrimKeel::IBinaryData* data)
 {
+    release();
     const unsigned char* contents = data ? reinterpret_cast<const unsigned char*>(data->getContentAsChar()) : nullptr;
     unsigned long size = data ? data->getContentSize() : 0;
     unsigned int shared = cache && contents ? cache->share(contents, size) : 0;
@@ -99,14 +96,14 @@ void OpenGLTexture::load(YarrimKeel::IBinaryData* data)
     {
         why.clear();
         name = shared;
-        sharing = true;
+        ownsTexture = true;
         return;
     }
     why = imageRefusal(contents, size, largestTextureSide());
     name = why.empty() ? upload(contents, size) : 0;
     CHECK_GL_ERROR();
-    sharing = cache && name;
-    if (sharing)
+    ownsTexture = name != 0;
+    if (cache && ownsTexture)
         cache->keep(name, contents, size);
 }
 

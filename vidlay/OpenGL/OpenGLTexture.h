@@ -17,7 +17,8 @@ public:
     virtual ~OpenGLTexture();
     void* get() override;
     // Deletes the GL texture unless a texture made from the same contents
-    // still uses it; the name keeps its value.
+    // still uses it; the name keeps its value. Once released, a texture
+    // deletes nothing more: GL may have given that name to another.
     void release() override;
     std::string refusal() override;
 
@@ -27,15 +28,15 @@ public:
 protected:
     OpenGLTexture();
 
-    // The name becomes 0 for contents SOIL cannot read or that are not
-    // safe to give it.
+    // Releases what was loaded before. The name becomes 0 for contents
+    // SOIL cannot read or that are not safe to give it.
     void load(YarrimKeel::IBinaryData* data);
 
 private:
     unsigned int upload(const unsigned char* contents, unsigned long size);
 
     OpenGLTextureCache* cache;
-    bool sharing;   // counted as a user of the cached GL texture
+    bool ownsTexture;   // the name is this texture's to release
     std::string why;
 };
 }

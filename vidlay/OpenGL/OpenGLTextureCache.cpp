@@ -26,11 +26,6 @@ void OpenGLTextureCache::keep(unsigned int name, const unsigned char* contents, 
         byContents.emplace(made.first->second.contents, name);
 }
 
-bool OpenGLTextureCache::holds(unsigned int name) const
-{
-    return byName.count(name) != 0;
-}
-
 bool OpenGLTextureCache::letGo(unsigned int name)
 {
     auto found = byName.find(name);

@@ -17,7 +17,6 @@ public:
     unsigned int share(const unsigned char* contents, unsigned long size);
     // Takes a new GL texture made from these contents, used once.
     void keep(unsigned int name, const unsigned char* contents, unsigned long size);
-    bool holds(unsigned int name) const;
     // Counts one use fewer; true when that was the last, the texture is
     // forgotten and its GL texture may go.
     bool letGo(unsigned int name);

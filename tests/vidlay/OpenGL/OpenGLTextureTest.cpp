@@ -202,6 +202,84 @@ TEST_F(OpenGLTextureTest, ASharedTextureLivesUntilItsLastUserReleasesIt)
     EXPECT_EQ(texels(nameOf(third), 4), std::vector<GLTest::Colour>(4, GLTest::blue));
 }
 
+// GL may give a deleted name to the next texture made anywhere; a
+// released texture still reads its old name and must leave that one be.
+// In this compatibility context binding a free name makes a texture of it,
+// as GL handing the name out again would.
+TEST_F(OpenGLTextureTest, ASecondReleaseLeavesATextureThatTookTheNameSince)
+{
+    std::vector<unsigned char> file = GLTest::makeDDS(2, 2, GLTest::blue);
+    YarrimKeel::BinaryData contents = GLTest::contentsOf(file);
+    for (int users : {1, 2})
+    {
+        std::vector<IVidlayTexture*> textures;
+        for (int i = 0; i < users; ++i)
+        {
+            textures.push_back(gpu->getResourceFactory()->createTexture2D());
+            textures.back()->create(&contents);
+        }
+        GLuint name = nameOf(textures.front());
+        for (IVidlayTexture* texture : textures)
+            texture->release();
+        ASSERT_EQ(glIsTexture(name), GL_FALSE) << users << " users";
+
+        glBindTexture(GL_TEXTURE_2D, name);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, GLTest::green.data());
+        ASSERT_EQ(glIsTexture(name), GL_TRUE) << users << " users";
+
+        textures.front()->release();
+        EXPECT_EQ(glIsTexture(name), GL_TRUE) << users << " users";
+        EXPECT_EQ(texels(name, 1), std::vector<GLTest::Colour>{GLTest::green}) << users << " users";
+        glDeleteTextures(1, &name);
+    }
+}
+
+// A texture loaded again holds only what it loaded last: the first GL
+// texture goes with its last user, as a release would let it go.
+TEST_F(OpenGLTextureTest, LoadingAgainGivesUpWhatWasLoadedFirst)
+{
+    std::vector<unsigned char> firstFile = GLTest::makeDDS(2, 2, GLTest::red);
+    std::vector<unsigned char> secondFile = GLTest::makeDDS(2, 2, GLTest::green);
+    std::vector<unsigned char> unreadable = {'n', 'o', 'p', 'e'};
+    YarrimKeel::BinaryData first = GLTest::contentsOf(firstFile);
+    YarrimKeel::BinaryData second = GLTest::contentsOf(secondFile);
+    YarrimKeel::BinaryData none = GLTest::contentsOf(unreadable);
+    struct Case
+    {
+        const char* name;
+        YarrimKeel::BinaryData* again;
+    };
+    const Case cases[] = {{"other contents", &second}, {"the same contents", &first}, {"an unreadable file", &none}};
+    for (const Case& c : cases)
+    {
+        // Made anew for each case: the GL texture of the one before is gone.
+        IVidlayTexture* texture = gpu->getResourceFactory()->createTexture2D();
+        texture->create(&first);
+        GLuint firstName = nameOf(texture);
+        ASSERT_NE(firstName, 0u) << c.name;
+
+        texture->create(c.again);
+        if (nameOf(texture) != firstName)
+        {
+            EXPECT_EQ(glIsTexture(firstName), GL_FALSE) << c.name;
+        }
+        texture->release();
+        EXPECT_EQ(glIsTexture(firstName), GL_FALSE) << c.name;
+    }
+
+    // A second user keeps the first texture until it lets go, and no longer.
+    IVidlayTexture* reloaded = gpu->getResourceFactory()->createTexture2D();
+    IVidlayTexture* other = gpu->getResourceFactory()->createTextureCube();
+    reloaded->create(&first);
+    other->create(&first);
+    GLuint shared = nameOf(other);
+    reloaded->create(&second);
+    EXPECT_EQ(texels(nameOf(reloaded), 4), std::vector<GLTest::Colour>(4, GLTest::green));
+    EXPECT_EQ(texels(shared, 4), std::vector<GLTest::Colour>(4, GLTest::red));
+    other->release();
+    EXPECT_EQ(glIsTexture(shared), GL_FALSE);
+}
+
 TEST_F(OpenGLTextureTest, ReleaseDeletesTheTextureAndKeepsTheName)
 {
     std::vector<unsigned char> file = GLTest::makeDDS(2, 2, GLTest::red);
