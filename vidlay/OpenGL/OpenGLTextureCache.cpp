@@ -22,15 +22,22 @@ unsigned int OpenGLTextureCache::share(const unsigned char* contents, unsigned l
 void OpenGLTextureCache::keep(unsigned int name, const unsigned char* contents, unsigned long size)
 {
     auto made = byName.emplace(name, Entry{std::string(viewOf(contents, size)), 1});
-    if (made.second)
-        byContents.emplace(made.first->second.contents, name);
+    Entry& entry = made.first->second;
+    if (!made.second)
+    {
+        // The old contents' texels are gone: they must not be shared again.
+        byContents.erase(entry.contents);
+        entry.contents.assign(viewOf(contents, size));
+        ++entry.users;
+    }
+    byContents.emplace(entry.contents, name);
 }
 
 bool OpenGLTextureCache::letGo(unsigned int name)
 {
     auto found = byName.find(name);
     if (found == byName.end())
-        return true;
+        return false;
     if (--found->second.users > 0)
         return false;
     byContents.erase(found->second.contents);

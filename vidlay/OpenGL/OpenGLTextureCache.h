@@ -15,10 +15,14 @@ public:
     // The GL texture made from these contents, counted as used once more;
     // 0 when there is none.
     unsigned int share(const unsigned char* contents, unsigned long size);
-    // Takes a new GL texture made from these contents, used once.
+    // Takes a new GL texture made from these contents, used once. GL gives
+    // out a name the cache holds only once that texture was deleted behind
+    // its back: the name then stands for these contents, and its earlier
+    // users still count, so that none of their releases deletes it early.
     void keep(unsigned int name, const unsigned char* contents, unsigned long size);
     // Counts one use fewer; true when that was the last, the texture is
-    // forgotten and its GL texture may go.
+    // forgotten and its GL texture may go. False for a name not held: its
+    // GL texture went with its last user, and GL may have reused the name.
     bool letGo(unsigned int name);
 
 private:

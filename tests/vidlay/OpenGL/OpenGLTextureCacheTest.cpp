@@ -64,3 +64,34 @@ TEST(OpenGLTextureCache, ContentsDifferingInOneByteAreKeptApartAsUsersLetGo)
     EXPECT_EQ(0u, cache.share(first.data(), first.size()));
     EXPECT_EQ(2u, cache.share(second.data(), second.size()));
 }
+
+// GL hands out a held name again only after its texture was deleted behind
+// the cache: the old contents must not find the new texels, and every user
+// of the name must let go before its GL texture may go.
+TEST(OpenGLTextureCache, ANameKeptAgainStandsForItsNewContentsAndKeepsItsUsers)
+{
+    OpenGLTextureCache cache;
+    const std::vector<unsigned char> before = contentsOf(100);
+    const std::vector<unsigned char> after = contentsOf(200);
+    cache.keep(7, before.data(), before.size());
+    EXPECT_EQ(7u, cache.share(before.data(), before.size()));
+    cache.keep(7, after.data(), after.size());
+    EXPECT_EQ(0u, cache.share(before.data(), before.size()));
+    EXPECT_EQ(7u, cache.share(after.data(), after.size()));
+    for (int user = 1; user < 4; ++user)
+        EXPECT_FALSE(cache.letGo(7)) << "user " << user;
+    EXPECT_TRUE(cache.letGo(7));
+    EXPECT_EQ(0u, cache.share(after.data(), after.size()));
+}
+
+// A name the cache does not hold is not the cache's to free: its texture
+// went with its last user, and GL may have given the name to another.
+TEST(OpenGLTextureCache, LettingGoOfANameNotHeldFreesNothing)
+{
+    OpenGLTextureCache cache;
+    EXPECT_FALSE(cache.letGo(9));
+    const std::vector<unsigned char> kept = contentsOf(100);
+    cache.keep(7, kept.data(), kept.size());
+    EXPECT_TRUE(cache.letGo(7));
+    EXPECT_FALSE(cache.letGo(7));
+}
