@@ -259,12 +259,14 @@ TEST_F(OpenGLTextureTest, LoadingAgainGivesUpWhatWasLoadedFirst)
         ASSERT_NE(firstName, 0u) << c.name;
 
         texture->create(c.again);
-        if (nameOf(texture) != firstName)
+        GLuint lastName = nameOf(texture);
+        if (lastName != firstName)
         {
             EXPECT_EQ(glIsTexture(firstName), GL_FALSE) << c.name;
         }
         texture->release();
         EXPECT_EQ(glIsTexture(firstName), GL_FALSE) << c.name;
+        EXPECT_EQ(glIsTexture(lastName), GL_FALSE) << c.name;
     }
 
     // A second user keeps the first texture until it lets go, and no longer.
