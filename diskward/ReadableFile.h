@@ -4,9 +4,9 @@
 
 namespace YarrimDiskward
 {
-// A regular file opened for reading by its descriptor: one open and one
+// A regular file opened for reading, in binary mode: one open and one
 // status call tell that it exists and is a file, and reads go straight
-// into the caller's memory.
+// into the caller's memory, each at its own offset.
 class ReadableFile
 {
 public:
@@ -27,7 +27,13 @@ public:
     bool readAt(char* into, long long count, long long offset);
 
 private:
+    void close();
+
+#ifdef _WIN32
+    void* handle;
+#else
     int descriptor;
+#endif
     long long bytes;
 };
 }

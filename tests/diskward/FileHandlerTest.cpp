@@ -82,22 +82,26 @@ TEST_F(FileHandlerTest, LoadsEveryByteWhateverTheChunking)
     }
 }
 
-TEST_F(FileHandlerTest, UnreadableFileReportsTheStreamFailure)
+TEST_F(FileHandlerTest, FileOfUnknownSizeReportsTheStreamFailure)
 {
-    // A regular file whose size cannot be found by seeking to its end.
-    const std::string path = "/proc/self/stat";
-    if (!handler.fileExists(path))
-        GTEST_SKIP() << path << " is not a readable regular file here";
-    IBinaryData* data = untouched;
-    testing::internal::CaptureStdout();
-    EXPECT_FALSE(handler.load(path, data));
-    const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out.rfind(loadingLine(path) + "Caught an ios_base::failure.\nExplanatory string: ", 0), 0u) << out;
-    const std::string last = "\nException opening/reading file" + path + "\n";
-    ASSERT_GE(out.size(), last.size());
-    EXPECT_EQ(out.substr(out.size() - last.size()), last) << out;
-    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 4) << out;
-    EXPECT_EQ(data, untouched);
+    // Regular files with contents whose status gives no size: the seek to
+    // the end of the first fails, the second reports 0 bytes.
+    for (const std::string path : {"/proc/self/stat", "/proc/self/cmdline"})
+    {
+        SCOPED_TRACE(path);
+        if (!handler.fileExists(path))
+            GTEST_SKIP() << path << " is not a readable regular file here";
+        IBinaryData* data = untouched;
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(handler.load(path, data));
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(out.rfind(loadingLine(path) + "Caught an ios_base::failure.\nExplanatory string: ", 0), 0u) << out;
+        const std::string last = "\nException opening/reading file" + path + "\n";
+        ASSERT_GE(out.size(), last.size());
+        EXPECT_EQ(out.substr(out.size() - last.size()), last) << out;
+        EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 4) << out;
+        EXPECT_EQ(data, untouched);
+    }
 }
 
 struct Oversize
