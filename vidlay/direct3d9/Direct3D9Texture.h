@@ -31,7 +31,10 @@ protected:
         IVidlayTexture* created = nullptr;
         (gpu->*make)(contents, created);
         handle = reinterpret_cast<Native*>(created);
-        why = contents && !created ? "the platform cannot read it as this kind of texture" : "";
+        if (!contents)
+            why = "there are no contents to make it from";
+        else
+            why = created ? "" : "the platform cannot read it as this kind of texture";
     }
 
 private:

@@ -95,6 +95,12 @@ TEST_P(TextureKindTest, CreatesItsNativeTextureFromTheFileOrNone)
     failed->create(&data);
     EXPECT_EQ(nullptr, failed->get());
     EXPECT_EQ("the platform cannot read it as this kind of texture", failed->refusal());
+
+    // An empty reason would pass for a texture made.
+    IVidlayTexture* empty = (factory->*GetParam().make)();
+    empty->create(nullptr);
+    EXPECT_EQ(nullptr, empty->get());
+    EXPECT_EQ("there are no contents to make it from", empty->refusal());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TextureKindTest,
