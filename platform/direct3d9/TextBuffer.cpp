@@ -5,7 +5,7 @@ namespace YarrimD3D9
 
 TextBuffer::TextBuffer(const std::string& text)
     : ComObject<ID3DXBuffer>("Buffer")
-    , bytes(text.c_str(), text.c_str() + text.size() + 1)
+    , bytes(text.begin(), text.end())
 {
 }
 

@@ -9,7 +9,8 @@
 namespace YarrimD3D9
 {
 
-// A zero-terminated text handed out as a buffer.
+// A text handed out as a buffer of exactly its bytes, with no NUL after
+// them, as D3DX hands out its compile errors.
 class TextBuffer : public ComObject<ID3DXBuffer>
 {
 public:

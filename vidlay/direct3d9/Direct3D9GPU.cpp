@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -50,6 +51,14 @@ IVidlayTexture* textureFromFile(HRESULT(WINAPI* load)(IDirect3DDevice9*, const v
     if (file)
         load(device, file->getContentAsChar(), lengthOf(file), &created);
     return reinterpret_cast<IVidlayTexture*>(created);
+}
+
+// The buffer holds its size in bytes and promises no NUL after them; a
+// buffer that carries one ends its text there.
+std::string textOf(ID3DXBuffer* buffer)
+{
+    const char* text = static_cast<const char*>(buffer->GetBufferPointer());
+    return std::string(text, std::find(text, text + buffer->GetBufferSize(), '\0'));
 }
 
 std::string workingDirectory()
@@ -334,7 +343,7 @@ void Direct3D9GPU::CreateEffect(YarrimKeel::IBinaryData* fileContents, IVidlayEf
         std::cout << "Error: " << DXGetErrorString(result) << " error description: " << DXGetErrorDescription(result)
                   << std::endl;
         if (errors)
-            std::cout << "compile errors: " << static_cast<const char*>(errors->GetBufferPointer()) << std::endl;
+            std::cout << "compile errors: " << textOf(errors) << std::endl;
         std::cout << "cwd: " << workingDirectory() << std::endl;
     }
     if (errors)

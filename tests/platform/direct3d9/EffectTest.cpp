@@ -69,7 +69,10 @@ protected:
                                 &effect, &errors);
     }
 
-    std::string errorText() { return errors ? static_cast<const char*>(errors->GetBufferPointer()) : ""; }
+    std::string errorText()
+    {
+        return errors ? std::string(static_cast<const char*>(errors->GetBufferPointer()), errors->GetBufferSize()) : "";
+    }
 
     ID3DXEffect* effect = nullptr;
     ID3DXBuffer* errors = nullptr;
