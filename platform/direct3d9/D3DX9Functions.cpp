@@ -21,7 +21,9 @@ TextureInfo infoOf(const ImageHeader& header)
     info.width = header.width;
     info.height = header.height;
     info.depth = header.depth;
-    info.levels = header.levels ? header.levels : fullMipChain(header.width, header.height, header.depth);
+    // Loaded with the default level count, a texture has its full chain,
+    // however many levels the file holds.
+    info.levels = fullMipChain(header.width, header.height, header.depth);
     info.format = header.format;
     info.pool = D3DPOOL_MANAGED;
     return info;
@@ -51,9 +53,9 @@ bool anyImage(const ImageHeader&)
     return true;
 }
 
-bool flatOrVolume(const ImageHeader& header)
+bool volume(const ImageHeader& header)
 {
-    return header.shape != ImageHeader::Cube;
+    return header.shape == ImageHeader::Volume;
 }
 
 bool cubeMap(const ImageHeader& header)
@@ -93,11 +95,11 @@ HRESULT WINAPI D3DXCreateTextureFromFileInMemory(IDirect3DDevice9* device, const
                           { return new Texture(info.width, info.height, info.levels, 0, info.format, info.pool); });
 }
 
-// A flat image becomes a volume of depth 1.
+// A flat image is no volume.
 HRESULT WINAPI D3DXCreateVolumeTextureFromFileInMemory(IDirect3DDevice9* device, const void* data, UINT length,
                                                        IDirect3DVolumeTexture9** texture)
 {
-    return createFromFile("D3DXCreateVolumeTextureFromFileInMemory", device, data, length, texture, flatOrVolume,
+    return createFromFile("D3DXCreateVolumeTextureFromFileInMemory", device, data, length, texture, volume,
                           [](const TextureInfo& info) { return new VolumeTexture("VolumeTexture", info); });
 }
 

@@ -1,12 +1,9 @@
 #include "platform/direct3d9/ImageHeader.h"
 
-#include <algorithm>
 #include <climits>
 #include <cstring>
 
 #include <stb/stb_image.h>
-
-#include "platform/direct3d9/MipChain.h"
 
 namespace YarrimD3D9
 {
@@ -15,7 +12,6 @@ namespace
 {
 
 const std::size_t ddsHeaderLength = 128;
-const DWORD ddsMipmapCountFlag = 0x20000;
 const DWORD ddsAlphaPixelsFlag = 0x1;
 const DWORD ddsFourCCFlag = 0x4;
 const DWORD ddsCubemapCaps = 0x200;
@@ -52,7 +48,6 @@ bool ImageHeader::readDds(const unsigned char* bytes, std::size_t length)
 {
     if (length < ddsHeaderLength || word(bytes, 4) != 124)
         return false;
-    DWORD flags = word(bytes, 8);
     height = word(bytes, 12);
     width = word(bytes, 16);
     DWORD caps2 = word(bytes, 112);
@@ -60,8 +55,6 @@ bool ImageHeader::readDds(const unsigned char* bytes, std::size_t length)
         return false;
     shape = (caps2 & ddsCubemapCaps) ? Cube : (caps2 & ddsVolumeCaps) ? Volume : Flat;
     depth = shape == Volume && word(bytes, 24) ? word(bytes, 24) : 1;
-    // A count beyond the full chain would name levels smaller than 1x1.
-    levels = (flags & ddsMipmapCountFlag) ? std::min(word(bytes, 28), fullMipChain(width, height, depth)) : 0;
 
     DWORD pixelFlags = word(bytes, 80);
     DWORD fourCC = word(bytes, 84);

@@ -22,9 +22,6 @@ struct ImageHeader
     UINT width = 0;
     UINT height = 0;
     UINT depth = 1;
-    // 0 when the file holds no mipmaps of its own; never more than the
-    // full chain of the dimensions.
-    UINT levels = 0;
     D3DFORMAT format = D3DFMT_A8R8G8B8;
 
     // False for bytes that are no image.

@@ -61,7 +61,7 @@ protected:
     }
 };
 
-TEST_F(TextureFromFileTest, FlatTexturesTakeTheirSizeFormatAndLevelsFromTheFile)
+TEST_F(TextureFromFileTest, FlatTexturesTakeTheirSizeAndFormatFromTheFile)
 {
     TextureInfo dxt = load<IDirect3DTexture9>(D3DXCreateTextureFromFileInMemory, ddsFile(256, 64, 9, 0, 0, "DXT5"));
     EXPECT_EQ(dxt.kind, "Texture");
@@ -87,7 +87,9 @@ TEST_F(TextureFromFileTest, VolumeAndCubeTexturesNeedTheirShape)
         load<IDirect3DVolumeTexture9>(D3DXCreateVolumeTextureFromFileInMemory, ddsFile(8, 8, 0, volumeCaps, 4));
     EXPECT_EQ(volume.kind, "VolumeTexture");
     EXPECT_EQ(volume.depth, 4u);
-    EXPECT_EQ(load<IDirect3DVolumeTexture9>(D3DXCreateVolumeTextureFromFileInMemory, bmp()).depth, 1u);
+    // A flat image is no volume of depth 1.
+    load<IDirect3DVolumeTexture9>(D3DXCreateVolumeTextureFromFileInMemory, bmp(), D3DXERR_INVALIDDATA);
+    load<IDirect3DVolumeTexture9>(D3DXCreateVolumeTextureFromFileInMemory, ddsFile(8, 8), D3DXERR_INVALIDDATA);
     load<IDirect3DVolumeTexture9>(D3DXCreateVolumeTextureFromFileInMemory, ddsFile(8, 8, 0, cubemapCaps),
                                   D3DXERR_INVALIDDATA);
 
@@ -110,8 +112,9 @@ class MipCountTest : public TextureFromFileTest, public ::testing::WithParamInte
 {
 };
 
-// A count the dimensions cannot hold is cut to the full chain, so no level
-// is smaller than 1x1 and none is made for nothing.
+// Loaded with the default level count, a texture has the full chain of its
+// dimensions whatever count the file gives: no level is smaller than 1x1
+// and none is missing.
 TEST_P(MipCountTest, LevelsAreBoundByTheDimensions)
 {
     const MipCountCase& c = GetParam();
@@ -123,7 +126,7 @@ TEST_P(MipCountTest, LevelsAreBoundByTheDimensions)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, MipCountTest,
-                         ::testing::Values(MipCountCase{"WithinTheChain", 256, 64, 0, 0, 3, 3},
+                         ::testing::Values(MipCountCase{"FewerThanTheChain", 256, 64, 0, 0, 3, 9},
                                            MipCountCase{"WholeChain", 256, 64, 0, 0, 9, 9},
                                            MipCountCase{"OneTooMany", 256, 64, 0, 0, 10, 9},
                                            MipCountCase{"ShiftWidth", 256, 64, 0, 0, 33, 9},
