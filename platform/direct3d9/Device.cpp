@@ -49,6 +49,11 @@ Device::Device(UINT adapter, D3DDEVTYPE type, const D3DPRESENT_PARAMETERS& param
     , pixelShaderVersion(pixelShaderVersion)
     , shared(std::make_shared<DeviceState>())
 {
+    present(parameters);
+}
+
+void Device::present(const D3DPRESENT_PARAMETERS& parameters)
+{
     D3DSURFACE_DESC description = {};
     description.Format = parameters.BackBufferFormat;
     description.Type = D3DRTYPE_SURFACE;
@@ -57,6 +62,8 @@ Device::Device(UINT adapter, D3DDEVTYPE type, const D3DPRESENT_PARAMETERS& param
     description.Width = parameters.BackBufferWidth ? parameters.BackBufferWidth : defaultBackBufferWidth;
     description.Height = parameters.BackBufferHeight ? parameters.BackBufferHeight : defaultBackBufferHeight;
     backBufferSurface.adopt(new Surface(description, nullptr));
+    for (ComRef<IDirect3DSurface9>& target : renderTargets)
+        target.reset(nullptr);
     renderTargets[0].reset(backBufferSurface.get());
 }
 
@@ -226,7 +233,10 @@ HRESULT Device::CreateTexture(UINT width, UINT height, UINT levels, DWORD usage,
     if (!texture || width == 0 || height == 0 || levels > fullMipChain(width, height) || sharedHandle ||
         !renderTargetInDefaultPool)
         return logged(line.str(), D3DERR_INVALIDCALL);
-    *texture = new Texture(width, height, levels, usage, format, pool);
+    Texture* made = new Texture(width, height, levels, usage, format, pool);
+    if (pool == D3DPOOL_DEFAULT)
+        made->countIn(shared);
+    *texture = made;
     return logged(line.str() + " -> " + nameOf(*texture), S_OK);
 }
 
@@ -290,6 +300,71 @@ HRESULT Device::EndStateBlock(IDirect3DStateBlock9** block)
     *block = new StateBlock(shared, *shared->recording);
     shared->recording.reset();
     return logged("EndStateBlock -> " + nameOf(*block), S_OK);
+}
+
+namespace
+{
+
+// What a Get call hands out: the object with a reference added.
+template <class T>
+T* referenced(T* object)
+{
+    if (object)
+        object->AddRef();
+    return object;
+}
+
+}   // namespace
+
+HRESULT Device::GetStreamSource(UINT stream, IDirect3DVertexBuffer9** buffer, UINT* offsetInBytes, UINT* stride)
+{
+    if (stream >= Bindings::streamCount || !buffer || !offsetInBytes || !stride)
+        return logged("GetStreamSource", D3DERR_INVALIDCALL);
+    const StreamBinding& binding = *shared->current.streams[stream];
+    *buffer = referenced(binding.buffer.get());
+    *offsetInBytes = binding.offset;
+    *stride = binding.stride;
+    return logged("GetStreamSource " + std::to_string(stream) + " -> " + nameOf(*buffer), S_OK);
+}
+
+HRESULT Device::GetIndices(IDirect3DIndexBuffer9** buffer)
+{
+    if (!buffer)
+        return logged("GetIndices", D3DERR_INVALIDCALL);
+    *buffer = referenced(shared->current.indices->get());
+    return logged("GetIndices -> " + nameOf(*buffer), S_OK);
+}
+
+HRESULT Device::GetVertexDeclaration(IDirect3DVertexDeclaration9** declaration)
+{
+    if (!declaration)
+        return logged("GetVertexDeclaration", D3DERR_INVALIDCALL);
+    *declaration = referenced(shared->current.declaration->get());
+    return logged("GetVertexDeclaration -> " + nameOf(*declaration), S_OK);
+}
+
+HRESULT Device::GetRenderTarget(DWORD index, IDirect3DSurface9** surface)
+{
+    std::string line = "GetRenderTarget " + std::to_string(index);
+    if (index >= renderTargetCount || !surface)
+        return logged(line, D3DERR_INVALIDCALL);
+    *surface = referenced(renderTargets[index].get());
+    return logged(line + " -> " + nameOf(*surface), *surface ? S_OK : D3DERR_NOTFOUND);
+}
+
+HRESULT Device::TestCooperativeLevel()
+{
+    return logged("TestCooperativeLevel", S_OK);
+}
+
+HRESULT Device::Reset(D3DPRESENT_PARAMETERS* presentationParameters)
+{
+    if (!presentationParameters || shared->defaultPoolTextures > 0)
+        return logged("Reset", D3DERR_INVALIDCALL);
+    // A reset device has a new back buffer and nothing bound.
+    present(*presentationParameters);
+    shared->current = Bindings::unbound();
+    return logged("Reset", S_OK);
 }
 
 }   // namespace YarrimD3D9

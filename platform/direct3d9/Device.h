@@ -51,6 +51,12 @@ public:
     HRESULT CreateStateBlock(D3DSTATEBLOCKTYPE type, IDirect3DStateBlock9** block) override;
     HRESULT BeginStateBlock() override;
     HRESULT EndStateBlock(IDirect3DStateBlock9** block) override;
+    HRESULT GetStreamSource(UINT stream, IDirect3DVertexBuffer9** buffer, UINT* offsetInBytes, UINT* stride) override;
+    HRESULT GetIndices(IDirect3DIndexBuffer9** buffer) override;
+    HRESULT GetVertexDeclaration(IDirect3DVertexDeclaration9** declaration) override;
+    HRESULT GetRenderTarget(DWORD index, IDirect3DSurface9** surface) override;
+    HRESULT TestCooperativeLevel() override;
+    HRESULT Reset(D3DPRESENT_PARAMETERS* presentationParameters) override;
 
     const std::shared_ptr<DeviceState>& state() const { return shared; }
     IDirect3DSurface9* renderTarget(DWORD index) const;
@@ -58,6 +64,8 @@ public:
     HRESULT logged(const std::string& line, HRESULT result);
 
 private:
+    // A back buffer of the parameters, the only render target.
+    void present(const D3DPRESENT_PARAMETERS& parameters);
     bool indexRangeFits(D3DPRIMITIVETYPE type, UINT startIndex, UINT primitiveCount) const;
 
     UINT adapter;

@@ -17,6 +17,8 @@ struct DeviceState
     Bindings current = Bindings::unbound();
     // The block being recorded between BeginStateBlock and EndStateBlock.
     std::optional<Bindings> recording;
+    // Living textures of the default pool, which a reset would lose.
+    unsigned defaultPoolTextures = 0;
 
     // Where binding calls go: the recorded block while one is recorded.
     Bindings& target() { return recording ? *recording : current; }

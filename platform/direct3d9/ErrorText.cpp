@@ -19,6 +19,7 @@ const ErrorText texts[] = {
     {E_INVALIDARG, "E_INVALIDARG", "An invalid parameter was passed to the returning function."},
     {E_OUTOFMEMORY, "E_OUTOFMEMORY", "Not enough memory could be allocated to complete the call."},
     {D3DERR_INVALIDCALL, "D3DERR_INVALIDCALL", "The method call is invalid."},
+    {D3DERR_NOTFOUND, "D3DERR_NOTFOUND", "The requested item was not found."},
     {D3DERR_NOTAVAILABLE, "D3DERR_NOTAVAILABLE", "This device does not support the queried technique."},
     {D3DERR_OUTOFVIDEOMEMORY, "D3DERR_OUTOFVIDEOMEMORY", "There is not enough display memory for the operation."},
     {D3DXERR_INVALIDDATA, "D3DXERR_INVALIDDATA", "The data is invalid."},

@@ -5,6 +5,8 @@
 // What a texture stage or a texture effect parameter accepts.
 struct IDirect3DBaseTexture9 : IUnknown
 {
+    virtual DWORD STDMETHODCALLTYPE GetLevelCount() = 0;
+
 protected:
     ~IDirect3DBaseTexture9() = default;
 };

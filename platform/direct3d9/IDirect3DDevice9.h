@@ -44,6 +44,15 @@ struct IDirect3DDevice9 : IUnknown
     // Between these two the binding calls are recorded instead of made.
     virtual HRESULT STDMETHODCALLTYPE BeginStateBlock() = 0;
     virtual HRESULT STDMETHODCALLTYPE EndStateBlock(IDirect3DStateBlock9** block) = 0;
+    // The current bindings, each with a reference added.
+    virtual HRESULT STDMETHODCALLTYPE GetStreamSource(UINT stream, IDirect3DVertexBuffer9** buffer, UINT* offsetInBytes,
+                                                      UINT* stride) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetIndices(IDirect3DIndexBuffer9** buffer) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetVertexDeclaration(IDirect3DVertexDeclaration9** declaration) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetRenderTarget(DWORD index, IDirect3DSurface9** surface) = 0;
+    virtual HRESULT STDMETHODCALLTYPE TestCooperativeLevel() = 0;
+    // Fails while a resource of the default pool lives.
+    virtual HRESULT STDMETHODCALLTYPE Reset(D3DPRESENT_PARAMETERS* presentationParameters) = 0;
 
 protected:
     ~IDirect3DDevice9() = default;

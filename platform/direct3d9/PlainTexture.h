@@ -21,6 +21,7 @@ public:
         made.kind = kind;
     }
 
+    DWORD GetLevelCount() override { return made.levels; }
     TextureInfo info() const override { return made; }
 
 private:

@@ -29,6 +29,26 @@ Texture::Texture(UINT width, UINT height, UINT levels, DWORD usage, D3DFORMAT fo
     }
 }
 
+Texture::~Texture()
+{
+    if (counted)
+        --counted->defaultPoolTextures;
+}
+
+void Texture::countIn(const std::shared_ptr<DeviceState>& device)
+{
+    counted = device;
+    ++counted->defaultPoolTextures;
+}
+
+HRESULT Texture::GetLevelDesc(UINT level, D3DSURFACE_DESC* description)
+{
+    if (!description || level >= surfaces.size())
+        return D3DERR_INVALIDCALL;
+    *description = surfaces[level]->description();
+    return S_OK;
+}
+
 HRESULT Texture::GetSurfaceLevel(UINT level, IDirect3DSurface9** surface)
 {
     if (!surface || level >= surfaces.size())

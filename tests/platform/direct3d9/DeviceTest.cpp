@@ -73,6 +73,31 @@ TEST_F(DeviceTest, BackBufferHasThePresentationSizeAndFormatAndIsRenderTargetZer
     EXPECT_TRUE(FAILED(device->GetBackBuffer(0, 1, D3DBACKBUFFER_TYPE_MONO, &backBuffer)));
 }
 
+TEST_F(DeviceTest, ResetFailsWhileADefaultPoolTextureLivesAndThenUnbindsEverything)
+{
+    EXPECT_EQ(device->TestCooperativeLevel(), S_OK);
+    IDirect3DTexture9* target = nullptr;
+    ASSERT_EQ(
+        device->CreateTexture(16, 16, 1, D3DUSAGE_RENDERTARGET, D3DFMT_X8R8G8B8, D3DPOOL_DEFAULT, &target, nullptr),
+        S_OK);
+    D3DPRESENT_PARAMETERS smaller = parameters(320, 200);
+    EXPECT_EQ(device->Reset(&smaller), D3DERR_INVALIDCALL);
+    target->Release();
+
+    bindVertexInput();
+    ASSERT_EQ(device->Reset(&smaller), S_OK);
+    IDirect3DSurface9* backBuffer = nullptr;
+    ASSERT_EQ(device->GetRenderTarget(0, &backBuffer), S_OK);
+    D3DSURFACE_DESC description = {};
+    backBuffer->GetDesc(&description);
+    EXPECT_EQ(description.Width, 320u);
+    EXPECT_EQ(description.Height, 200u);
+    backBuffer->Release();
+    EXPECT_EQ(StandIn::streamSource(device, 0), nullptr);
+    EXPECT_EQ(StandIn::indices(device), nullptr);
+    EXPECT_EQ(StandIn::vertexDeclaration(device), nullptr);
+}
+
 TEST_F(DeviceTest, RenderTargetsAcceptOnlyRenderTargetSurfacesAndTargetZeroCannotBeUnbound)
 {
     IDirect3DTexture9* target = nullptr;
