@@ -92,7 +92,9 @@ HRESULT Direct3D::CreateDevice(UINT adapter, D3DDEVTYPE type, HWND focusWindow, 
     if (presentationParameters)
         attempt.parameters = *presentationParameters;
 
-    if (!device || !presentationParameters || !adapterAt(adapter))
+    // A windowed device needs a focus or a device window.
+    if (!device || !presentationParameters || !adapterAt(adapter) ||
+        (!focusWindow && !presentationParameters->hDeviceWindow))
     {
         attempt.result = D3DERR_INVALIDCALL;
     }

@@ -28,6 +28,13 @@ std::vector<AdapterScript> Machine::defaultAdapters()
     return {adapter};
 }
 
+HWND Machine::defaultWindow()
+{
+    // Any address stands for a window: the stand-in only passes it on.
+    static char window;
+    return reinterpret_cast<HWND>(&window);
+}
+
 DeviceAttemptScript Machine::nextAttempt()
 {
     if (attempts.empty())

@@ -16,10 +16,12 @@ struct Machine
     std::vector<AdapterScript> adapters;
     std::deque<DeviceAttemptScript> attempts;
     std::vector<DeviceAttempt> records;
-    HWND activeWindow = nullptr;
+    HWND activeWindow = defaultWindow();
 
     static Machine& instance();
     static std::vector<AdapterScript> defaultAdapters();
+    // The machine's own window, active until another is set.
+    static HWND defaultWindow();
     // The next scripted outcome, or success with pixel shader 3.0.
     DeviceAttemptScript nextAttempt();
 };

@@ -44,7 +44,7 @@ void StandIn::reset()
     machine.adapters = Machine::defaultAdapters();
     machine.attempts.clear();
     machine.records.clear();
-    machine.activeWindow = nullptr;
+    machine.activeWindow = Machine::defaultWindow();
 }
 
 void StandIn::setAdapters(const std::vector<AdapterScript>& adapters)

@@ -55,7 +55,8 @@ public:
 
     // The default machine: one adapter "Yarrim Direct3D 9 Stand-in" with
     // 640x480, 800x600 and 1024x768 at 60 Hz in format 22, devices that are
-    // created with pixel shader 3.0, no active window; attempts forgotten.
+    // created with pixel shader 3.0, an active window of its own; attempts
+    // forgotten.
     static void reset();
     static void setAdapters(const std::vector<AdapterScript>& adapters);
     // Outcomes of the next CreateDevice calls, in order; once they are used

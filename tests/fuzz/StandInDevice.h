@@ -18,8 +18,8 @@ inline IDirect3DDevice9* standInDevice()
         present.BackBufferFormat = D3DFMT_X8R8G8B8;
         present.Windowed = TRUE;
         IDirect3DDevice9* made = nullptr;
-        if (!direct3D || direct3D->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, D3DCREATE_HARDWARE_VERTEXPROCESSING,
-                                                &present, &made) != S_OK)
+        if (!direct3D || direct3D->CreateDevice(0, D3DDEVTYPE_HAL, GetActiveWindow(),
+                                                D3DCREATE_HARDWARE_VERTEXPROCESSING, &present, &made) != S_OK)
             __builtin_trap();
         return made;
     }();

@@ -338,7 +338,7 @@ TEST_F(DeviceTest, CallLogIsMirroredToTheFileNamedByTheEnvironment)
     setenv("YARRIM_D3D9_STANDIN_LOG", path.c_str(), 1);
     IDirect3DDevice9* mirrored = nullptr;
     D3DPRESENT_PARAMETERS present = parameters();
-    ASSERT_EQ(direct3D->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, 0, &present, &mirrored), S_OK);
+    ASSERT_EQ(direct3D->CreateDevice(0, D3DDEVTYPE_HAL, GetActiveWindow(), 0, &present, &mirrored), S_OK);
     unsetenv("YARRIM_D3D9_STANDIN_LOG");
     mirrored->BeginScene();
     mirrored->EndScene();

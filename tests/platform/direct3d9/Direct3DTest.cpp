@@ -96,7 +96,7 @@ TEST_F(DeviceCreationTest, ScriptedOutcomesAreUsedInOrderThenDevicesSucceed)
     EXPECT_EQ(caps.DeviceType, D3DDEVTYPE_HAL);
 
     IDirect3DDevice9* third = nullptr;
-    ASSERT_EQ(direct3D->CreateDevice(0, D3DDEVTYPE_REF, nullptr, 0x24, &present, &third), S_OK);
+    ASSERT_EQ(direct3D->CreateDevice(0, D3DDEVTYPE_REF, window, 0x24, &present, &third), S_OK);
     ASSERT_EQ(third->GetDeviceCaps(&caps), S_OK);
     EXPECT_EQ(caps.PixelShaderVersion, D3DPS_VERSION(3, 0));
     EXPECT_EQ(caps.DeviceType, D3DDEVTYPE_REF);
@@ -115,8 +115,12 @@ TEST_F(DeviceCreationTest, InvalidRequestsFailWithoutUsingTheScript)
 {
     StandIn::scriptDeviceAttempts({{D3DERR_NOTAVAILABLE, 0}});
     D3DPRESENT_PARAMETERS present = parameters();
-    EXPECT_EQ(direct3D->CreateDevice(5, D3DDEVTYPE_HAL, nullptr, 0, &present, &device), D3DERR_INVALIDCALL);
-    EXPECT_EQ(direct3D->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, 0, nullptr, &device), D3DERR_INVALIDCALL);
+    HWND window = GetActiveWindow();
+    EXPECT_EQ(direct3D->CreateDevice(5, D3DDEVTYPE_HAL, window, 0, &present, &device), D3DERR_INVALIDCALL);
+    EXPECT_EQ(direct3D->CreateDevice(0, D3DDEVTYPE_HAL, window, 0, nullptr, &device), D3DERR_INVALIDCALL);
+    // Windowed, a device needs a focus window or a device window.
+    EXPECT_EQ(direct3D->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, 0, &present, &device), D3DERR_INVALIDCALL);
+    present.hDeviceWindow = window;
     EXPECT_EQ(direct3D->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, 0, &present, &device), D3DERR_NOTAVAILABLE);
-    EXPECT_EQ(StandIn::deviceAttempts().size(), 3u);
+    EXPECT_EQ(StandIn::deviceAttempts().size(), 4u);
 }

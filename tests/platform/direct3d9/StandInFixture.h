@@ -44,9 +44,9 @@ protected:
     IDirect3DDevice9* makeDevice()
     {
         D3DPRESENT_PARAMETERS present = parameters();
-        EXPECT_EQ(
-            direct3D->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, D3DCREATE_HARDWARE_VERTEXPROCESSING, &present, &device),
-            S_OK);
+        EXPECT_EQ(direct3D->CreateDevice(0, D3DDEVTYPE_HAL, GetActiveWindow(), D3DCREATE_HARDWARE_VERTEXPROCESSING,
+                                         &present, &device),
+                  S_OK);
         return device;
     }
 
