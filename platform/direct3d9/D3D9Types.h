@@ -90,6 +90,7 @@ constexpr DWORD D3DPS_VERSION(DWORD major, DWORD minor)
     return 0xFFFF0000u | (major << 8) | minor;
 }
 
+constexpr HRESULT D3D_OK = S_OK;
 constexpr HRESULT D3DERR_NOTFOUND = static_cast<HRESULT>(0x88760866u);
 constexpr HRESULT D3DERR_NOTAVAILABLE = static_cast<HRESULT>(0x8876086Au);
 constexpr HRESULT D3DERR_INVALIDCALL = static_cast<HRESULT>(0x8876086Cu);
