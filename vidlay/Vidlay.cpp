@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <iostream>
 
-#include "vidlay/OpenGL/OpenGL3.h"
 #include "vidlay/direct3d9/Direct3D9.h"
+#ifdef YARRIM_OPENGL
+#include "vidlay/OpenGL/OpenGL3.h"
+#endif
 
 namespace YarrimVidlay
 {
@@ -21,7 +23,9 @@ VidlayINFOS* Vidlay::create3DAPIInfos(YarrimOS::IWindow* window)
 
     // In order of preference: entry 0 is the API the engine uses.
     registerIfAvailable(new Direct3D9(), window, "Direct3D", "9");
+#ifdef YARRIM_OPENGL
     registerIfAvailable(new OpenGL3(), window, "OpenGL", "3");
+#endif
 
     return &_vidlayInfos;
 }
