@@ -118,7 +118,9 @@ TEST(Direct3D9ContractTest, DescriptorListsTheAdaptersAndMakesTheGPUOnTheWindowI
         EXPECT_EQ(gpu->getRenderHeight(), first.modes[chosen].height);
         std::unique_ptr<IVidlayPixelBuffer> backBuffer(gpu->getBackbuffer());
         EXPECT_EQ(backBuffer->getWidth(), first.modes[chosen].width);
-        EXPECT_NE(gpu->getResourceFactory(), nullptr);
+        // The factory is nobody's to delete in the program; a test cleans up.
+        ASSERT_NE(gpu->getResourceFactory(), nullptr);
+        delete gpu->getResourceFactory();
     }
     GetCapturedStdout();
 }
