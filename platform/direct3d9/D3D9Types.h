@@ -114,6 +114,14 @@ struct D3DPRESENT_PARAMETERS
     UINT PresentationInterval;
 };
 
+struct D3DDEVICE_CREATION_PARAMETERS
+{
+    UINT AdapterOrdinal;
+    D3DDEVTYPE DeviceType;
+    HWND hFocusWindow;
+    DWORD BehaviorFlags;
+};
+
 struct D3DCAPS9
 {
     D3DDEVTYPE DeviceType;

@@ -42,10 +42,10 @@ bool bindable(const void* object, const char* kind)
 
 }   // namespace
 
-Device::Device(UINT adapter, D3DDEVTYPE type, const D3DPRESENT_PARAMETERS& parameters, DWORD pixelShaderVersion)
+Device::Device(const D3DDEVICE_CREATION_PARAMETERS& creation, const D3DPRESENT_PARAMETERS& parameters,
+               DWORD pixelShaderVersion)
     : ComObject<IDirect3DDevice9>("Device")
-    , adapter(adapter)
-    , type(type)
+    , creation(creation)
     , pixelShaderVersion(pixelShaderVersion)
     , shared(std::make_shared<DeviceState>())
 {
@@ -95,10 +95,18 @@ HRESULT Device::GetDeviceCaps(D3DCAPS9* caps)
     if (!caps)
         return logged("GetDeviceCaps", D3DERR_INVALIDCALL);
     *caps = D3DCAPS9();
-    caps->DeviceType = type;
-    caps->AdapterOrdinal = adapter;
+    caps->DeviceType = creation.DeviceType;
+    caps->AdapterOrdinal = creation.AdapterOrdinal;
     caps->PixelShaderVersion = pixelShaderVersion;
     return logged("GetDeviceCaps", S_OK);
+}
+
+HRESULT Device::GetCreationParameters(D3DDEVICE_CREATION_PARAMETERS* parameters)
+{
+    if (!parameters)
+        return logged("GetCreationParameters", D3DERR_INVALIDCALL);
+    *parameters = creation;
+    return logged("GetCreationParameters", S_OK);
 }
 
 HRESULT Device::BeginScene()

@@ -19,13 +19,15 @@ class Device : public ComObject<IDirect3DDevice9>
 public:
     static constexpr DWORD renderTargetCount = 4;
 
-    Device(UINT adapter, D3DDEVTYPE type, const D3DPRESENT_PARAMETERS& parameters, DWORD pixelShaderVersion);
+    Device(const D3DDEVICE_CREATION_PARAMETERS& creation, const D3DPRESENT_PARAMETERS& parameters,
+           DWORD pixelShaderVersion);
     ~Device() override;
 
     // The stand-in device behind an interface pointer; null for any other.
     static Device* from(const void* device);
 
     HRESULT GetDeviceCaps(D3DCAPS9* caps) override;
+    HRESULT GetCreationParameters(D3DDEVICE_CREATION_PARAMETERS* parameters) override;
     HRESULT BeginScene() override;
     HRESULT EndScene() override;
     HRESULT Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR color, float z, DWORD stencil) override;
@@ -68,8 +70,7 @@ private:
     void present(const D3DPRESENT_PARAMETERS& parameters);
     bool indexRangeFits(D3DPRIMITIVETYPE type, UINT startIndex, UINT primitiveCount) const;
 
-    UINT adapter;
-    D3DDEVTYPE type;
+    D3DDEVICE_CREATION_PARAMETERS creation;
     DWORD pixelShaderVersion;
     std::shared_ptr<DeviceState> shared;
     ComRef<IDirect3DSurface9> backBufferSurface;

@@ -104,7 +104,8 @@ HRESULT Direct3D::CreateDevice(UINT adapter, D3DDEVTYPE type, HWND focusWindow, 
         attempt.result = outcome.result;
         *device = nullptr;
         if (SUCCEEDED(outcome.result))
-            *device = new Device(adapter, type, *presentationParameters, outcome.pixelShaderVersion);
+            *device = new Device({adapter, type, focusWindow, behaviourFlags}, *presentationParameters,
+                                 outcome.pixelShaderVersion);
     }
     machine.records.push_back(attempt);
     return attempt.result;

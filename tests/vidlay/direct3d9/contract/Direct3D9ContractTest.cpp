@@ -75,11 +75,17 @@ Native* nativeOf(void* handle)
 }
 }
 
-TEST_F(PlatformGPUTest, DeviceIsTheHardwareOneOnTheFirstAttempt)
+TEST_F(PlatformGPUTest, DeviceIsTheHardwareOneOnTheWindowAtTheFirstAttempt)
 {
     EXPECT_NE(creation.find("Creating Device - Monitor:0DevType: 1Creating Device done\n"), std::string::npos)
         << creation;
     EXPECT_EQ(creation.find("FAILED"), std::string::npos) << creation;
+    D3DDEVICE_CREATION_PARAMETERS made = {};
+    ASSERT_EQ(device->GetCreationParameters(&made), D3D_OK);
+    EXPECT_EQ(made.hFocusWindow, window.handle());
+    EXPECT_EQ(made.DeviceType, D3DDEVTYPE_HAL);
+    EXPECT_EQ(made.AdapterOrdinal, 0u);
+    EXPECT_EQ(made.BehaviorFlags, static_cast<DWORD>(D3DCREATE_HARDWARE_VERTEXPROCESSING | D3DCREATE_MULTITHREADED));
     std::unique_ptr<IVidlayPixelBuffer> backBuffer(gpu->getBackbuffer());
     EXPECT_EQ(backBuffer->getWidth(), side);
     EXPECT_EQ(backBuffer->getHeight(), side);
