@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,24 @@ std::vector<DWORD> wordsOf(IDirect3DSurface9* surface)
 class Direct3D9PixelTest : public PlatformGPUTest
 {
 protected:
+    // Where pixels differ from expected, the first few of them; empty when
+    // they are the same.
+    static std::string differences(const std::vector<DWORD>& pixels, const std::vector<DWORD>& expected)
+    {
+        if (pixels.size() != expected.size())
+            return std::to_string(pixels.size()) + " pixels read, " + std::to_string(expected.size()) + " expected";
+        std::ostringstream found;
+        unsigned named = 0;
+        for (std::size_t i = 0; i < pixels.size() && named < 4; ++i)
+            if (pixels[i] != expected[i])
+            {
+                found << std::dec << "(" << i % side << "," << i / side << ") is " << std::hex << pixels[i] << ", not "
+                      << expected[i] << "; ";
+                ++named;
+            }
+        return found.str();
+    }
+
     // The back buffer's pixels, copied to system memory.
     std::vector<DWORD> backBufferPixels()
     {
@@ -66,7 +85,7 @@ TEST_F(Direct3D9PixelTest, ClearFillsTheBackBufferWithTheColour)
     for (DWORD colour : {0xFF336699u, 0xFF000000u, 0xFFFFFFFFu})
     {
         gpu->Clear(0, 0, colour, 1.0f, 0);
-        EXPECT_EQ(backBufferPixels(), std::vector<DWORD>(side * side, colour & 0xFFFFFF));
+        EXPECT_EQ(differences(backBufferPixels(), std::vector<DWORD>(side * side, colour & 0xFFFFFF)), "");
     }
 }
 
@@ -129,7 +148,7 @@ TEST_F(Direct3D9PixelTest, TexturedQuadShowsEveryTexelOfItsTexture)
     gpu->drawSurface(&surface);
     gpu->EndScene();
 
-    EXPECT_EQ(backBufferPixels(), texels);
+    EXPECT_EQ(differences(backBufferPixels(), texels), "");
     gpu->SetTexture(0, nullptr);
     gpu->setRenderbuffer(nullptr);
     reinterpret_cast<IDirect3DVertexDeclaration9*>(declaration)->Release();
