@@ -126,10 +126,13 @@ const char* tooDeep(const char* text, int limit)
                 ++p;
             if (p == name)
                 return nullptr;
+            // A self-closing element is as deep as one that opens.
+            if (depth + 1 > limit)
+                return tag;
             bool opens = false;
             p = pastStartTag(p, opens);
-            if (opens && ++depth > limit)
-                return tag;
+            if (opens)
+                ++depth;
         }
     }
     return nullptr;
