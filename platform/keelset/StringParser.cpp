@@ -1,6 +1,7 @@
 #include "foundation/keel/StringParser.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -46,14 +47,15 @@ bool readShortDecimal(const char* p, const char* end, double& value)
 
 // What atof gives, read without the locale where the piece is a plain
 // decimal number (as in model files); anything else, such as a sign of
-// '+', hexadecimal or a value out of range, goes to atof itself.
+// '+', hexadecimal, a value out of range or a NaN (whose payload from_chars
+// drops), goes to atof itself.
 float pieceAsFloat(const char* piece, const char* end)
 {
     double value = 0;
     if (readShortDecimal(piece, end, value))
         return static_cast<float>(value);
     std::from_chars_result read = std::from_chars(piece, end, value);
-    if (read.ec != std::errc() || read.ptr != end)
+    if (read.ec != std::errc() || read.ptr != end || std::isnan(value))
         value = std::atof(piece);
     return static_cast<float>(value);
 }
