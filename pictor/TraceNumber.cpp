@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <locale>
 
 namespace YarrimPT
 {
@@ -81,7 +82,9 @@ void writeTraceLine(std::ostream& out, const char* label, double value)
 {
     const std::ios_base::fmtflags changed =
         std::ios_base::floatfield | std::ios_base::showpoint | std::ios_base::showpos | std::ios_base::uppercase;
-    if ((out.flags() & changed) != 0 || out.precision() != significantDigits || out.width() != 0)
+    // Another locale may group digits or write another decimal point.
+    if ((out.flags() & changed) != 0 || out.precision() != significantDigits || out.width() != 0 ||
+        !(out.getloc() == std::locale::classic()))
     {
         out << label << value << '\n';
         return;

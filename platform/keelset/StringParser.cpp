@@ -1,9 +1,13 @@
 #include "foundation/keel/StringParser.h"
 
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#if __has_include(<langinfo.h>)
+#include <langinfo.h>
+#endif
 
 namespace YarrimKeel
 {
@@ -48,7 +52,7 @@ bool readShortDecimal(const char* p, const char* end, double& value)
 // What atof gives, read without the locale where the piece is a plain
 // decimal number (as in model files); anything else, such as a sign of
 // '+', hexadecimal, a value out of range or a NaN (whose payload from_chars
-// drops), goes to atof itself.
+// drops), goes to atof itself. Only right where atof's decimal point is '.'.
 float pieceAsFloat(const char* piece, const char* end)
 {
     double value = 0;
@@ -58,6 +62,23 @@ float pieceAsFloat(const char* piece, const char* end)
     if (read.ec != std::errc() || read.ptr != end || std::isnan(value))
         value = std::atof(piece);
     return static_cast<float>(value);
+}
+
+float pieceAsFloatInLocale(const char* piece, const char*)
+{
+    return static_cast<float>(std::atof(piece));
+}
+
+// Whether atof reads numbers as in the classic locale. nl_langinfo costs a
+// fraction of localeconv, which fills in every field of the locale.
+bool decimalPointIsDot()
+{
+#if __has_include(<langinfo.h>)
+    const char* point = nl_langinfo(RADIXCHAR);
+#else
+    const char* point = std::localeconv()->decimal_point;
+#endif
+    return point[0] == '.' && point[1] == '\0';
 }
 }
 
@@ -116,7 +137,10 @@ void StringParser::getLongArray(long* out, int* count, int capacity)
 
 void StringParser::getFloatArray(float* out, int* count, int capacity)
 {
-    readPieces(out, count, capacity, pieceAsFloat);
+    if (decimalPointIsDot())
+        readPieces(out, count, capacity, pieceAsFloat);
+    else
+        readPieces(out, count, capacity, pieceAsFloatInLocale);
 }
 
 }   // namespace YarrimKeel

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iomanip>
 #include <limits>
+#include <locale>
 #include <random>
 #include <sstream>
 #include <string>
@@ -131,5 +132,27 @@ TEST(TraceNumberTest, AStreamSetOtherwiseKeepsItsFormat)
     out << std::setw(12);
     YarrimPT::writeTraceLine(out, " time: ", value);
     EXPECT_EQ(out.str(), "      time: 1234.57\n");
+}
+
+// A decimal comma and digits grouped by threes, as some locales write them.
+struct DecimalComma : std::numpunct<char>
+{
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(TraceNumberTest, AStreamOfAnotherLocaleKeepsItsFormat)
+{
+    const std::locale comma(std::locale::classic(), new DecimalComma);
+    for (double value : {1234.56789, 0.5, 16.6667, 1e7})
+    {
+        std::ostringstream streamedOut, writtenOut;
+        streamedOut.imbue(comma);
+        writtenOut.imbue(comma);
+        streamedOut << " timeSec: " << value << '\n';
+        YarrimPT::writeTraceLine(writtenOut, " timeSec: ", value);
+        EXPECT_EQ(writtenOut.str(), streamedOut.str());
+    }
 }
 }

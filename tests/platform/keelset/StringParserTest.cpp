@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
 #include <vector>
+
+#include "tests/TempFolder.h"
 
 using YarrimKeel::StringParser;
 
@@ -283,3 +286,61 @@ TEST(StringParser, SplitsAsStrtokDoesInPlace)
         EXPECT_EQ(expectedText, text) << "text: " << c.text;
     }
 }
+
+namespace
+{
+
+// LC_NUMERIC of a locale whose decimal point is a comma for the test's
+// length. Where the system has none, one is built with localedef into a
+// folder of the test's own.
+class DecimalCommaLocale : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+            return;
+        const std::string command = "localedef -i de_DE -f UTF-8 " + folder.path("de_DE.UTF-8") + " >/dev/null 2>&1";
+        if (std::system(command.c_str()) == 0)
+        {
+            setenv("LOCPATH", folder.path("").c_str(), 1);
+            if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+                return;
+        }
+        GTEST_SKIP() << "no decimal-comma locale: install Debian's locales package for localedef and de_DE";
+    }
+    void TearDown() override
+    {
+        std::setlocale(LC_NUMERIC, "C");
+        unsetenv("LOCPATH");
+    }
+
+private:
+    TempFolder folder;
+};
+
+// atof follows the locale, so every piece must too: "0.5" is 0 there.
+TEST_F(DecimalCommaLocale, FloatPiecesReadAsAtofReadsThem)
+{
+    ASSERT_EQ(0.5, std::atof("0,5"));
+    struct Case
+    {
+        const char* text;
+        const char* delimiter;
+    };
+    const Case cases[] = {{"0.5 -1.25 2 3e2 .75", " "}, {"0,5;-1,25;2;1.5", ";"}};
+    for (const Case& c : cases)
+    {
+        StringParser parser;
+        parser.setDelimiter(c.delimiter);
+        std::string pieces = c.text;
+        std::vector<float> expected;
+        char* rest = nullptr;
+        for (char* piece = strtok_r(&pieces[0], c.delimiter, &rest); piece;
+             piece = strtok_r(nullptr, c.delimiter, &rest))
+            expected.push_back(static_cast<float>(std::atof(piece)));
+        EXPECT_EQ(expected, readFloats(parser, c.text, 8)) << c.text;
+    }
+}
+
+}   // namespace
