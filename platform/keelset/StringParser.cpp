@@ -64,11 +64,6 @@ float pieceAsFloat(const char* piece, const char* end)
     return static_cast<float>(value);
 }
 
-float pieceAsFloatInLocale(const char* piece, const char*)
-{
-    return static_cast<float>(std::atof(piece));
-}
-
 // Whether atof reads numbers as in the classic locale. nl_langinfo costs a
 // fraction of localeconv, which fills in every field of the locale.
 bool decimalPointIsDot()
@@ -137,10 +132,13 @@ void StringParser::getLongArray(long* out, int* count, int capacity)
 
 void StringParser::getFloatArray(float* out, int* count, int capacity)
 {
+    // Lambdas, not function pointers: each reading is a type of its own, so
+    // both are inlined into their loops.
     if (decimalPointIsDot())
-        readPieces(out, count, capacity, pieceAsFloat);
+        readPieces(out, count, capacity, [](const char* piece, const char* end) { return pieceAsFloat(piece, end); });
     else
-        readPieces(out, count, capacity, pieceAsFloatInLocale);
+        readPieces(out, count, capacity,
+                   [](const char* piece, const char*) { return static_cast<float>(std::atof(piece)); });
 }
 
 }   // namespace YarrimKeel
