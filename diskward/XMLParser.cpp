@@ -137,17 +137,6 @@ const char* tooDeep(const char* text, int limit)
     }
     return nullptr;
 }
-
-// Every element opens with a '<': a text with no more of them than limit
-// cannot nest deeper, and needs no closer look.
-bool holdsMoreTagsThan(const char* text, int limit)
-{
-    const char* p = text;
-    for (int seen = 0; (p = std::strchr(p, '<')); ++p)
-        if (++seen > limit)
-            return true;
-    return false;
-}
 }   // namespace
 
 XMLParser::XMLParser()
@@ -191,7 +180,7 @@ void XMLParser::parse()
     if (!text)
         return;
     // The library parses recursively: a deep enough document would overflow the stack.
-    const char* where = holdsMoreTagsThan(text, maxDepth) ? tooDeep(text, maxDepth) : nullptr;
+    const char* where = tooDeep(text, maxDepth);
     if (where)
         throw rapidxml::parse_error("elements nested more than 256 deep", const_cast<char*>(where));
     rapidxml::xml_document<char> document;
