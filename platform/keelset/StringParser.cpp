@@ -3,7 +3,6 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
 #if __has_include(<langinfo.h>)
 #include <langinfo.h>
@@ -13,51 +12,13 @@ namespace YarrimKeel
 {
 namespace
 {
-// Model files hold mostly short decimals such as -0.5. One of at most 15
-// digits is exact as a double, and so is any power of ten up to 10^15, so a
-// single division rounds it as a correct conversion (atof's) does.
-bool readShortDecimal(const char* p, const char* end, double& value)
-{
-    static constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const bool negative = p != end && *p == '-';
-    if (negative)
-        ++p;
-    std::uint64_t digits = 0;
-    int digitCount = 0;
-    int fractionDigits = 0;
-    bool afterPoint = false;
-    for (; p != end; ++p)
-    {
-        if (*p >= '0' && *p <= '9')
-        {
-            if (++digitCount > 15)
-                return false;
-            digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
-            fractionDigits += afterPoint ? 1 : 0;
-        }
-        else if (*p == '.' && !afterPoint)
-            afterPoint = true;
-        else
-            return false;
-    }
-    if (digitCount == 0)
-        return false;
-    value = static_cast<double>(digits) / powersOfTen[fractionDigits];
-    if (negative)
-        value = -value;
-    return true;
-}
-
-// What atof gives, read without the locale where the piece is a plain
-// decimal number (as in model files); anything else, such as a sign of
+// What atof gives: from_chars where it reads the whole piece, as it does
+// every plain decimal of a model file; anything else, such as a sign of
 // '+', hexadecimal, a value out of range or a NaN (whose payload from_chars
 // drops), goes to atof itself. Only right where atof's decimal point is '.'.
 float pieceAsFloat(const char* piece, const char* end)
 {
     double value = 0;
-    if (readShortDecimal(piece, end, value))
-        return static_cast<float>(value);
     std::from_chars_result read = std::from_chars(piece, end, value);
     if (read.ec != std::errc() || read.ptr != end || std::isnan(value))
         value = std::atof(piece);

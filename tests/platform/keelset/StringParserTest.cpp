@@ -211,9 +211,9 @@ TEST(StringParser, FloatPiecesReadAsAtofReadsThem)
     }
 }
 
-// Plain decimals are the bulk of every model file and take a shorter road
-// than the others; around its bounds (15 digits, the point anywhere, leading
-// zeros) each must still read bit for bit as atof reads it.
+// Plain decimals are the bulk of every model file: of any length, with the
+// point anywhere and leading zeros, each must read bit for bit as atof
+// reads it.
 TEST(StringParser, PlainDecimalsOfAnyLengthReadAsAtofReadsThem)
 {
     std::mt19937_64 random(12345);
