@@ -300,7 +300,10 @@ protected:
     {
         if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
             return;
-        const std::string command = "localedef -i de_DE -f UTF-8 " + folder.path("de_DE.UTF-8") + " >/dev/null 2>&1";
+        // Without the sanitizer run's preloaded runtime, which would fail
+        // localedef for leaks of its own.
+        const std::string command =
+            "LD_PRELOAD= localedef -i de_DE -f UTF-8 " + folder.path("de_DE.UTF-8") + " >/dev/null 2>&1";
         if (std::system(command.c_str()) == 0)
         {
             setenv("LOCPATH", folder.path("").c_str(), 1);
