@@ -6,13 +6,27 @@
 
 #include "pictor/Model.h"
 #include "pictor/ModelParser.h"
+#include "vidlay/VidlaySurface.h"
+#include "vidlay/VidlayVertex.h"
 
 namespace YarrimPT
 {
+namespace
+{
+// What the model's buffers take: its arrays, as Model::create uploads them.
+std::uint64_t surfaceBytes(const YarrimVidlay::VidlaySurface* surface)
+{
+    return std::uint64_t{surface->vertexCount} * sizeof(YarrimVidlay::VidlayVertex) +
+           std::uint64_t{surface->indexCount} * sizeof(unsigned short);
+}
+}
+
 std::string RenderableFactory::ModelFolder;
 
-RenderableFactory::RenderableFactory()
+RenderableFactory::RenderableFactory(std::uint64_t modelBytes)
     : creators{&RenderableFactory::createModelFromReference}
+    , modelByteBudget(modelBytes)
+    , modelBytesTaken(0)
 {
 }
 
@@ -26,10 +40,11 @@ IRenderable* RenderableFactory::createFromTransformable3DReference(Transformable
                   << std::endl;
         return nullptr;
     }
-    return creators[reference->type](reference);
+    return creators[reference->type](*this, reference);
 }
 
-IRenderable* RenderableFactory::createModelFromReference(Transformable3DReference* reference)
+IRenderable* RenderableFactory::createModelFromReference(RenderableFactory& factory,
+                                                         Transformable3DReference* reference)
 {
     std::string path = ModelFolder + reference->path;
     // The parser frees the text it loaded when it goes; the model keeps copies.
@@ -48,6 +63,12 @@ IRenderable* RenderableFactory::createModelFromReference(Transformable3DReferenc
     }
 
     Model* model = parser.getModel();
+    // Checked before the model goes to the GPU: a refused one takes nothing.
+    std::uint64_t bytes = fault.empty() ? surfaceBytes(model->getSurface()) : 0;
+    std::uint64_t left = factory.modelByteBudget - factory.modelBytesTaken;
+    if (bytes > left)
+        fault = "its vertices and indices take " + std::to_string(bytes) + " bytes, where the world's budget for " +
+                "models has " + std::to_string(left) + " of its " + std::to_string(factory.modelByteBudget) + " left";
     if (!fault.empty())
     {
         std::cout << "RenderableFactory: model file " << path << " not used: " << fault << std::endl;
@@ -63,6 +84,7 @@ IRenderable* RenderableFactory::createModelFromReference(Transformable3DReferenc
         delete model;
         return nullptr;
     }
+    factory.modelBytesTaken += bytes;
     model->setPosition(reference->position);
     model->setRotation(reference->rotation);
     model->setScale(reference->scale);

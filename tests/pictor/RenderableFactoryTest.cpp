@@ -1,6 +1,9 @@
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -149,4 +152,42 @@ TEST_F(Factory, AFullResourcePoolLeavesTheReferenceWithoutAModel)
             << pool << ": " << output;
     }
     gpu.factory.exhausted.clear();
+}
+
+// The quad takes 3 vertices of 36 bytes and 3 indices of 2; the point one
+// vertex. A budget of two quads and a point refuses the third quad and
+// charges nothing for it, so the point still fits; every reference reads
+// and uploads its own copy.
+TEST_F(Factory, ModelsPastTheWorldsBudgetAreRefusedAndTakeNothing)
+{
+    folder.write("resources/models/quad.xml", quadFile);
+    folder.write("resources/models/point.xml",
+                 "<model version='1' name='Point'><surface vertexcount='1' indexcount='0' indices=''/>"
+                 "<vertex position='0,0,0' texcoords='0,0,0' normal='0,0,-1'/>"
+                 "<material texturepath='textures/quad.dds' type='2D'/></model>");
+    const std::uint64_t quadBytes = 3 * 36 + 3 * 2, pointBytes = 36;
+    RenderableFactory budgeted(2 * quadBytes + pointBytes);
+    const std::pair<const char*, bool> loads[] = {
+        {"quad.xml", true}, {"quad.xml", true}, {"quad.xml", false}, {"point.xml", true}, {"point.xml", false}};
+    std::vector<std::unique_ptr<IRenderable>> made;
+    std::string refusals;
+    for (const auto& load : loads)
+    {
+        Transformable3DReference* placed = reference(load.first);
+        placed->transformable = nullptr;
+        testing::internal::CaptureStdout();
+        made.emplace_back(budgeted.createFromTransformable3DReference(placed));
+        std::string output = testing::internal::GetCapturedStdout();
+        std::size_t refusal = output.find("RenderableFactory: ");
+        if (refusal != std::string::npos)
+            refusals += output.substr(refusal);
+        EXPECT_EQ(load.second, made.back() != nullptr) << made.size();
+        EXPECT_EQ(load.second, placed->transformable != nullptr) << made.size();
+    }
+    EXPECT_EQ(3u, gpu.factory.vertexbuffers.size());
+    EXPECT_EQ("RenderableFactory: model file resources/models/quad.xml not used: its vertices and indices take 114 "
+              "bytes, where the world's budget for models has 36 of its 264 left\n"
+              "RenderableFactory: model file resources/models/point.xml not used: its vertices and indices take 36 "
+              "bytes, where the world's budget for models has 0 of its 264 left\n",
+              refusals);
 }
