@@ -165,6 +165,13 @@ std::string stbRefusal(const DDSHeader& header, std::uint64_t held, unsigned lon
     return read > held ? shortRefusal(read, held) : "";
 }
 
+// Whether the direct loader takes the file; stb_image has what it refuses.
+bool loadsDirectly(const DDSHeader& header, std::uint64_t held)
+{
+    int family = header.isCompressed() ? header.stbFamily() : 0;
+    return header.isDirectFormat() && !header.isCube() && namedLevelBytes(header, family) <= held;
+}
+
 std::string ddsRefusal(const unsigned char* contents, unsigned long size, unsigned long largestSide)
 {
     if (size < ddsHeaderSize)
@@ -188,7 +195,7 @@ std::string ddsRefusal(const unsigned char* contents, unsigned long size, unsign
 
     std::uint64_t held = size - ddsHeaderSize;
     int family = header.isCompressed() ? header.stbFamily() : 0;
-    if (header.isDirectFormat() && !header.isCube() && namedLevelBytes(header, family) <= held)
+    if (loadsDirectly(header, held))
     {
         std::uint64_t copied = namedLevelBytes(header, family), uploaded = directUploadBytes(header, family);
         if (uploaded > copied)
@@ -218,5 +225,23 @@ std::string imageRefusal(const unsigned char* contents, unsigned long size, unsi
         return "it is not an image the loader reads";
     return sizeRefusal(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height),
                        static_cast<std::uint64_t>(channels), largestSide);
+}
+
+std::uint64_t imageTexelBytes(const unsigned char* contents, unsigned long size)
+{
+    if (isDDS(contents, size) && size >= ddsHeaderSize)
+    {
+        DDSHeader header(contents);
+        if (loadsDirectly(header, size - ddsHeaderSize))
+            return directUploadBytes(header, header.isCompressed() ? header.stbFamily() : 0);
+        // stb_image decodes to four channels and stacks a cube map's faces.
+        std::uint64_t faces = header.isCube() && header.width == header.height ? 6 : 1;
+        return std::uint64_t{header.width} * header.height * faces * 4;
+    }
+    int width = 0, height = 0, channels = 0;
+    if (!DecodedImage::readSize(contents, size, width, height, channels))
+        return 0;
+    return static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) *
+           static_cast<std::uint64_t>(channels);
 }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace YarrimVidlay
@@ -13,4 +14,8 @@ bool isDDS(const unsigned char* contents, unsigned long size);
 // Either is refused when larger than largestSide texels a side, or
 // when its texels would not fit the texel budget.
 std::string imageRefusal(const unsigned char* contents, unsigned long size, unsigned long largestSide);
+
+// The bytes of texels the loader gives the GL for contents that
+// imageRefusal lets pass.
+std::uint64_t imageTexelBytes(const unsigned char* contents, unsigned long size);
 }

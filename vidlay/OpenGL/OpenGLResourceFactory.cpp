@@ -64,7 +64,10 @@ Texture* OpenGLResourceFactory::takeTexture(YarrimCollections::Container<Texture
 {
     Texture* texture = take(pool);
     if (texture)
+    {
         texture->setCache(&textureCache);
+        texture->setBudget(&textureBudget);
+    }
     return texture;
 }
 

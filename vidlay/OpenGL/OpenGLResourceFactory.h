@@ -9,6 +9,7 @@
 #include "vidlay/OpenGL/OpenGLRendertarget.h"
 #include "vidlay/OpenGL/OpenGLTexture2D.h"
 #include "vidlay/OpenGL/OpenGLTexture3D.h"
+#include "vidlay/OpenGL/OpenGLTextureBudget.h"
 #include "vidlay/OpenGL/OpenGLTextureCache.h"
 #include "vidlay/OpenGL/OpenGLTextureCube.h"
 #include "vidlay/OpenGL/OpenGLVertexbuffer.h"
@@ -55,5 +56,7 @@ private:
     YarrimCollections::Container<OpenGLRenderbuffer>* renderBuffers;
     // Every texture of this factory shares the GL texture of identical files.
     OpenGLTextureCache textureCache;
+    // Together they hold no more texels than this allows.
+    OpenGLTextureBudget textureBudget;
 };
 }

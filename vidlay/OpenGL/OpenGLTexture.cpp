@@ -6,6 +6,7 @@
 #include "vidlay/OpenGL/DecodedImage.h"
 #include "vidlay/OpenGL/ImageFileCheck.h"
 #include "vidlay/OpenGL/OpenGLErrorCheck.h"
+#include "vidlay/OpenGL/OpenGLTextureBudget.h"
 #include "vidlay/OpenGL/OpenGLTextureCache.h"
 
 namespace YarrimVidlay
@@ -54,6 +55,7 @@ unsigned long largestTextureSide()
 
 OpenGLTexture::OpenGLTexture()
     : cache(nullptr)
+    , budget(nullptr)
     , ownsTexture(false)
 {
 }
@@ -72,6 +74,8 @@ void OpenGLTexture::release()
     ownsTexture = false;
     if (cache && !cache->letGo(name))
         return;
+    if (budget)
+        budget->refund(name);
     glDeleteTextures(1, &name);
     CHECK_GL_ERROR();
 }
@@ -84,6 +88,11 @@ std::string OpenGLTexture::refusal()
 void OpenGLTexture::setCache(OpenGLTextureCache* cache)
 {
     this->cache = cache;
+}
+
+void OpenGLTexture::setBudget(OpenGLTextureBudget* budget)
+{
+    this->budget = budget;
 }
 
 void OpenGLTexture::load(YarrimKeel::IBinaryData* data)
@@ -100,9 +109,15 @@ void OpenGLTexture::load(YarrimKeel::IBinaryData* data)
         return;
     }
     why = imageRefusal(contents, size, largestTextureSide());
+    // Known from the header: a texture past the budget is never decoded.
+    std::uint64_t texelBytes = why.empty() ? imageTexelBytes(contents, size) : 0;
+    if (why.empty() && budget)
+        why = budget->refusal(texelBytes);
     name = why.empty() ? upload(contents, size) : 0;
     CHECK_GL_ERROR();
     ownsTexture = name != 0;
+    if (ownsTexture && budget)
+        budget->charge(name, texelBytes);
     if (cache && ownsTexture)
         cache->keep(name, contents, size);
 }

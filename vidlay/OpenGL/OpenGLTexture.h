@@ -8,6 +8,7 @@
 
 namespace YarrimVidlay
 {
+class OpenGLTextureBudget;
 class OpenGLTextureCache;
 
 // A GL texture made by SOIL from an image file's contents.
@@ -24,18 +25,22 @@ public:
 
     // Textures given one cache share the GL texture of identical contents.
     void setCache(OpenGLTextureCache* cache);
+    // Textures given one budget hold no more texels together than it allows.
+    void setBudget(OpenGLTextureBudget* budget);
 
 protected:
     OpenGLTexture();
 
     // Releases what was loaded before. The name becomes 0 for contents
-    // SOIL cannot read or that are not safe to give it.
+    // SOIL cannot read, that are not safe to give it, or that would pass
+    // the budget.
     void load(YarrimKeel::IBinaryData* data);
 
 private:
     unsigned int upload(const unsigned char* contents, unsigned long size);
 
     OpenGLTextureCache* cache;
+    OpenGLTextureBudget* budget;
     bool ownsTexture;   // the name is this texture's to release
     std::string why;
 };
