@@ -20,8 +20,9 @@ ln -s "$root/resources/textures" resources/textures
   echo '<universe3d version="1.0" modelfolder="resources/app/models/"><tree><content>'
   i=0
   while [ $i -lt 30 ]; do
-    # The last byte, an image ID of one byte, tells the headers apart.
-    printf '\000\000\002\000\000\000\000\000\000\000\000\000\000\040\000\040\040\001'"\\$(printf %03o $i)" \
+    # 32-bit true colour, 8192 x 8192; the 19th byte, the first of the
+    # texels, tells the files apart.
+    printf '\000\000\002\000\000\000\000\000\000\000\000\000\000\040\000\040\040\000'"\\$(printf %03o $i)" \
       >resources/big/t$i.tga
     cat >resources/app/models/q$i.xml <<MODEL
 <model version="1.0" name="Q$i"><surface vertexcount="3" indexcount="3" indices="0 1 2"/>
