@@ -9,10 +9,10 @@
 #include "vidlay/OpenGL/OpenGLRendertarget.h"
 #include "vidlay/OpenGL/OpenGLTexture2D.h"
 #include "vidlay/OpenGL/OpenGLTexture3D.h"
-#include "vidlay/OpenGL/OpenGLTextureBudget.h"
 #include "vidlay/OpenGL/OpenGLTextureCache.h"
 #include "vidlay/OpenGL/OpenGLTextureCube.h"
 #include "vidlay/OpenGL/OpenGLVertexbuffer.h"
+#include "vidlay/TextureBudget.h"
 
 namespace YarrimVidlay
 {
@@ -57,6 +57,6 @@ private:
     // Every texture of this factory shares the GL texture of identical files.
     OpenGLTextureCache textureCache;
     // Together they hold no more texels than this allows.
-    OpenGLTextureBudget textureBudget;
+    TextureBudget textureBudget;
 };
 }

@@ -6,8 +6,8 @@
 #include "vidlay/OpenGL/DecodedImage.h"
 #include "vidlay/OpenGL/ImageFileCheck.h"
 #include "vidlay/OpenGL/OpenGLErrorCheck.h"
-#include "vidlay/OpenGL/OpenGLTextureBudget.h"
 #include "vidlay/OpenGL/OpenGLTextureCache.h"
+#include "vidlay/TextureBudget.h"
 
 namespace YarrimVidlay
 {
@@ -90,7 +90,7 @@ void OpenGLTexture::setCache(OpenGLTextureCache* cache)
     this->cache = cache;
 }
 
-void OpenGLTexture::setBudget(OpenGLTextureBudget* budget)
+void OpenGLTexture::setBudget(TextureBudget* budget)
 {
     this->budget = budget;
 }

@@ -8,7 +8,7 @@
 
 namespace YarrimVidlay
 {
-class OpenGLTextureBudget;
+class TextureBudget;
 class OpenGLTextureCache;
 
 // A GL texture made by SOIL from an image file's contents.
@@ -26,7 +26,7 @@ public:
     // Textures given one cache share the GL texture of identical contents.
     void setCache(OpenGLTextureCache* cache);
     // Textures given one budget hold no more texels together than it allows.
-    void setBudget(OpenGLTextureBudget* budget);
+    void setBudget(TextureBudget* budget);
 
 protected:
     OpenGLTexture();
@@ -40,7 +40,7 @@ private:
     unsigned int upload(const unsigned char* contents, unsigned long size);
 
     OpenGLTextureCache* cache;
-    OpenGLTextureBudget* budget;
+    TextureBudget* budget;
     bool ownsTexture;   // the name is this texture's to release
     std::string why;
 };

@@ -1,4 +1,4 @@
-#include "vidlay/OpenGL/OpenGLTextureBudget.h"
+#include "vidlay/TextureBudget.h"
 
 #include <cstdint>
 #include <string>
@@ -20,7 +20,7 @@ class OpenGLTextureBudgetTest : public GLTest::GPUTest
 {
 protected:
     // A texture of the GPU's factory, sharing its cache, within this budget.
-    IVidlayTexture* textureWithin(OpenGLTextureBudget& budget)
+    IVidlayTexture* textureWithin(TextureBudget& budget)
     {
         OpenGLTexture* texture = dynamic_cast<OpenGLTexture*>(gpu->getResourceFactory()->createTexture2D());
         texture->setBudget(&budget);
@@ -40,7 +40,7 @@ protected:
 // its bytes back when its GL texture goes.
 TEST_F(OpenGLTextureBudgetTest, TexturesPastTheBudgetAreRefusedAndASharedOneCountsOnce)
 {
-    OpenGLTextureBudget budget(2 * 16);
+    TextureBudget budget(2 * 16);
     IVidlayTexture* red = textureWithin(budget);
     IVidlayTexture* redAgain = textureWithin(budget);
     EXPECT_TRUE(loads(red, GLTest::makeDDS(2, 2, GLTest::red)));
@@ -84,9 +84,9 @@ TEST_F(OpenGLTextureBudgetTest, CountsTheTexelsEachLoaderMakesOfAFile)
     for (const Case& c : cases)
     {
         // The refusal first: a file loaded once is shared, not counted, after.
-        OpenGLTextureBudget tight(c.bytes - 1);
+        TextureBudget tight(c.bytes - 1);
         EXPECT_FALSE(loads(textureWithin(tight), c.file)) << c.name;
-        OpenGLTextureBudget exact(c.bytes);
+        TextureBudget exact(c.bytes);
         EXPECT_TRUE(loads(textureWithin(exact), c.file)) << c.name;
     }
 }

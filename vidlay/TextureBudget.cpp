@@ -1,14 +1,14 @@
-#include "vidlay/OpenGL/OpenGLTextureBudget.h"
+#include "vidlay/TextureBudget.h"
 
 namespace YarrimVidlay
 {
-OpenGLTextureBudget::OpenGLTextureBudget(std::uint64_t bytes)
+TextureBudget::TextureBudget(std::uint64_t bytes)
     : budget(bytes)
     , taken(0)
 {
 }
 
-std::string OpenGLTextureBudget::refusal(std::uint64_t bytes) const
+std::string TextureBudget::refusal(std::uint64_t bytes) const
 {
     if (bytes <= budget - taken)
         return "";
@@ -16,17 +16,17 @@ std::string OpenGLTextureBudget::refusal(std::uint64_t bytes) const
            std::to_string(budget - taken) + " of its " + std::to_string(budget) + " left";
 }
 
-void OpenGLTextureBudget::charge(unsigned int name, std::uint64_t bytes)
+void TextureBudget::charge(std::uintptr_t object, std::uint64_t bytes)
 {
-    // A name deleted behind the budget's back may come again.
-    refund(name);
-    charged[name] = bytes;
+    // An object given up behind the budget's back may come again.
+    refund(object);
+    charged[object] = bytes;
     taken += bytes;
 }
 
-void OpenGLTextureBudget::refund(unsigned int name)
+void TextureBudget::refund(std::uintptr_t object)
 {
-    auto found = charged.find(name);
+    auto found = charged.find(object);
     if (found == charged.end())
         return;
     taken -= found->second;
