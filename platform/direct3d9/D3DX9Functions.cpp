@@ -109,3 +109,22 @@ HRESULT WINAPI D3DXCreateCubeTextureFromFileInMemory(IDirect3DDevice9* device, c
     return createFromFile("D3DXCreateCubeTextureFromFileInMemory", device, data, length, texture, cubeMap,
                           [](const TextureInfo& info) { return new CubeTexture("CubeTexture", info); });
 }
+
+HRESULT WINAPI D3DXGetImageInfoFromFileInMemory(const void* data, UINT length, D3DXIMAGE_INFO* info)
+{
+    if (!data || length == 0 || !info)
+        return D3DERR_INVALIDCALL;
+    ImageHeader header;
+    if (!header.read(data, length))
+        return D3DXERR_INVALIDDATA;
+    info->Width = header.width;
+    info->Height = header.height;
+    info->Depth = header.depth;
+    info->MipLevels = header.levels;
+    info->Format = header.format;
+    info->ResourceType = header.shape == ImageHeader::Volume ? D3DRTYPE_VOLUMETEXTURE
+                         : header.shape == ImageHeader::Cube ? D3DRTYPE_CUBETEXTURE
+                                                             : D3DRTYPE_TEXTURE;
+    info->ImageFileFormat = header.fileFormat;
+    return S_OK;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/direct3d9/D3DXImageInfo.h"
 #include "platform/direct3d9/ID3DXBuffer.h"
 #include "platform/direct3d9/ID3DXEffect.h"
 #include "platform/direct3d9/IDirect3DCubeTexture9.h"
@@ -31,3 +32,7 @@ HRESULT WINAPI D3DXCreateVolumeTextureFromFileInMemory(IDirect3DDevice9* device,
                                                        IDirect3DVolumeTexture9** texture);
 HRESULT WINAPI D3DXCreateCubeTextureFromFileInMemory(IDirect3DDevice9* device, const void* data, UINT length,
                                                      IDirect3DCubeTexture9** texture);
+
+// What the image file holds, read from its header: what a texture made of
+// it with the default level count starts from.
+HRESULT WINAPI D3DXGetImageInfoFromFileInMemory(const void* data, UINT length, D3DXIMAGE_INFO* info);

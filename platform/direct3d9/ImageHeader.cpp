@@ -24,6 +24,22 @@ DWORD word(const unsigned char* bytes, std::size_t offset)
     return value;
 }
 
+// Told by the first bytes; stb_image reads TGA files by no signature.
+D3DXIMAGE_FILEFORMAT fileFormatOf(const unsigned char* bytes, std::size_t length)
+{
+    if (length >= 2 && bytes[0] == 'B' && bytes[1] == 'M')
+        return D3DXIFF_BMP;
+    if (length >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8)
+        return D3DXIFF_JPG;
+    if (length >= 4 && std::memcmp(bytes, "\x89PNG", 4) == 0)
+        return D3DXIFF_PNG;
+    if (length >= 2 && bytes[0] == '#' && bytes[1] == '?')
+        return D3DXIFF_HDR;
+    if (length >= 2 && bytes[0] == 'P' && (bytes[1] == '5' || bytes[1] == '6'))
+        return D3DXIFF_PPM;
+    return D3DXIFF_TGA;
+}
+
 }   // namespace
 
 bool ImageHeader::read(const void* data, std::size_t length)
@@ -41,6 +57,7 @@ bool ImageHeader::read(const void* data, std::size_t length)
     width = static_cast<UINT>(x);
     height = static_cast<UINT>(y);
     format = components == 4 || components == 2 ? D3DFMT_A8R8G8B8 : D3DFMT_X8R8G8B8;
+    fileFormat = fileFormatOf(bytes, length);
     return true;
 }
 
@@ -55,6 +72,8 @@ bool ImageHeader::readDds(const unsigned char* bytes, std::size_t length)
         return false;
     shape = (caps2 & ddsCubemapCaps) ? Cube : (caps2 & ddsVolumeCaps) ? Volume : Flat;
     depth = shape == Volume && word(bytes, 24) ? word(bytes, 24) : 1;
+    levels = word(bytes, 28) ? word(bytes, 28) : 1;
+    fileFormat = D3DXIFF_DDS;
 
     DWORD pixelFlags = word(bytes, 80);
     DWORD fourCC = word(bytes, 84);

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "platform/direct3d9/D3D9Types.h"
+#include "platform/direct3d9/D3DXImageInfo.h"
 
 namespace YarrimD3D9
 {
@@ -23,6 +24,9 @@ struct ImageHeader
     UINT height = 0;
     UINT depth = 1;
     D3DFORMAT format = D3DFMT_A8R8G8B8;
+    // The mipmap levels the file stores; 1 for all but a DDS file.
+    UINT levels = 1;
+    D3DXIMAGE_FILEFORMAT fileFormat = D3DXIFF_DDS;
 
     // False for bytes that are no image.
     bool read(const void* data, std::size_t length);

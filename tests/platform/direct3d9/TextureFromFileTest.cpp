@@ -158,3 +158,55 @@ TEST_F(TextureFromFileTest, CreationIsLoggedOnTheDevice)
     EXPECT_EQ(log(), std::vector<std::string>{"D3DXCreateTextureFromFileInMemory 192 -> " + label(texture)});
     texture->Release();
 }
+
+struct ImageInfoCase
+{
+    const char* name;
+    std::vector<unsigned char> file;
+    D3DXIMAGE_INFO expected;
+};
+
+class ImageInfoTest : public ::testing::TestWithParam<ImageInfoCase>
+{
+};
+
+// The file as it is: its own level count, not the chain a texture gets.
+TEST_P(ImageInfoTest, TellsWhatTheFileHolds)
+{
+    const std::vector<unsigned char>& file = GetParam().file;
+    D3DXIMAGE_INFO info = {};
+    ASSERT_EQ(D3DXGetImageInfoFromFileInMemory(file.data(), static_cast<UINT>(file.size()), &info), S_OK);
+    const D3DXIMAGE_INFO& expected = GetParam().expected;
+    EXPECT_EQ(std::memcmp(&info, &expected, sizeof(info)), 0)
+        << info.Width << "x" << info.Height << "x" << info.Depth << ", " << info.MipLevels << " levels, format "
+        << info.Format << ", type " << info.ResourceType << ", file " << info.ImageFileFormat;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ImageInfoTest,
+    ::testing::Values(
+        ImageInfoCase{"Flat", ddsFile(16, 4, 0, 0), {16, 4, 1, 1, D3DFMT_A8R8G8B8, D3DRTYPE_TEXTURE, D3DXIFF_DDS}},
+        ImageInfoCase{"FlatWithMipmaps",
+                      ddsFile(256, 64, 3, 0, 0, "DXT5"),
+                      {256, 64, 1, 3, D3DFMT_DXT5, D3DRTYPE_TEXTURE, D3DXIFF_DDS}},
+        ImageInfoCase{"Volume",
+                      ddsFile(8, 8, 0, volumeCaps, 4),
+                      {8, 8, 4, 1, D3DFMT_A8R8G8B8, D3DRTYPE_VOLUMETEXTURE, D3DXIFF_DDS}},
+        ImageInfoCase{"Cube",
+                      ddsFile(32, 32, 6, cubemapCaps),
+                      {32, 32, 1, 6, D3DFMT_A8R8G8B8, D3DRTYPE_CUBETEXTURE, D3DXIFF_DDS}},
+        ImageInfoCase{"Bitmap", bmp(), {3, 2, 1, 1, D3DFMT_X8R8G8B8, D3DRTYPE_TEXTURE, D3DXIFF_BMP}}),
+    [](const ::testing::TestParamInfo<ImageInfoCase>& info) { return info.param.name; });
+
+TEST(ImageInfoRefusalTest, BytesThatAreNoImageAreInvalidDataAndNoBytesAnInvalidCall)
+{
+    std::string text = "<model>not an image</model>";
+    D3DXIMAGE_INFO info = {};
+    EXPECT_EQ(D3DXGetImageInfoFromFileInMemory(text.data(), static_cast<UINT>(text.size()), &info),
+              D3DXERR_INVALIDDATA);
+    std::vector<unsigned char> file = ddsFile(8, 8);
+    EXPECT_EQ(D3DXGetImageInfoFromFileInMemory(file.data(), 0, &info), D3DERR_INVALIDCALL);
+    EXPECT_EQ(D3DXGetImageInfoFromFileInMemory(nullptr, 192, &info), D3DERR_INVALIDCALL);
+    EXPECT_EQ(D3DXGetImageInfoFromFileInMemory(file.data(), static_cast<UINT>(file.size()), nullptr),
+              D3DERR_INVALIDCALL);
+}
