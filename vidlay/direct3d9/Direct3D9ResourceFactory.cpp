@@ -71,6 +71,15 @@ T* Direct3D9ResourceFactory::take(Container<T>* pool)
     return object;
 }
 
+template <class Texture>
+Texture* Direct3D9ResourceFactory::takeTexture(Container<Texture>* pool)
+{
+    Texture* texture = take(pool);
+    if (texture)
+        texture->setBudget(&textureBudget);
+    return texture;
+}
+
 IVidlayRendertarget* Direct3D9ResourceFactory::createRendertarget()
 {
     Direct3D9Rendertarget* target = rendertargets->append();
@@ -83,17 +92,17 @@ IVidlayRendertarget* Direct3D9ResourceFactory::createRendertarget()
 
 IVidlayTexture* Direct3D9ResourceFactory::createTexture2D()
 {
-    return take(textures2D);
+    return takeTexture(textures2D);
 }
 
 IVidlayTexture* Direct3D9ResourceFactory::createTexture3D()
 {
-    return take(textures3D);
+    return takeTexture(textures3D);
 }
 
 IVidlayTexture* Direct3D9ResourceFactory::createTextureCube()
 {
-    return take(texturesCube);
+    return takeTexture(texturesCube);
 }
 
 IVidlayEffect* Direct3D9ResourceFactory::createEffect()

@@ -4,6 +4,7 @@
 #include "foundation/List.h"
 #include "vidlay/IVidlayGPU.h"
 #include "vidlay/IVidlayResourceFactory.h"
+#include "vidlay/TextureBudget.h"
 #include "vidlay/direct3d9/Direct3D9Effect.h"
 #include "vidlay/direct3d9/Direct3D9Indexbuffer.h"
 #include "vidlay/direct3d9/Direct3D9NonManagedResource.h"
@@ -48,6 +49,8 @@ private:
 
     template <class T>
     T* take(YarrimCollections::Container<T>* pool);
+    template <class Texture>
+    Texture* takeTexture(YarrimCollections::Container<Texture>* pool);
 
     IVidlayGPU* gpu;
     YarrimCollections::Container<Direct3D9Rendertarget>* rendertargets;
@@ -59,5 +62,7 @@ private:
     YarrimCollections::Container<Direct3D9Indexbuffer>* indexbuffers;
     YarrimCollections::Container<Direct3D9Renderbuffer>* renderbuffers;
     YarrimCollections::List<Direct3D9NonManagedResource>* nonManagedResources;
+    // Every texture of this factory holds its texels within it.
+    TextureBudget textureBudget;
 };
 }

@@ -6,6 +6,6 @@ namespace YarrimVidlay
 {
 void Direct3D9Texture2D::create(YarrimKeel::IBinaryData* contents)
 {
-    createWith<IDirect3DTexture9>(&IVidlayGPU::Create2DTextureFromMem, contents);
+    createWith<IDirect3DTexture9>(&IVidlayGPU::Create2DTextureFromMem, Direct3D9TextureKind::Flat, contents);
 }
 }

@@ -6,6 +6,6 @@ namespace YarrimVidlay
 {
 void Direct3D9Texture3D::create(YarrimKeel::IBinaryData* contents)
 {
-    createWith<IDirect3DVolumeTexture9>(&IVidlayGPU::Create3DTextureFromMem, contents);
+    createWith<IDirect3DVolumeTexture9>(&IVidlayGPU::Create3DTextureFromMem, Direct3D9TextureKind::Volume, contents);
 }
 }

@@ -6,6 +6,6 @@ namespace YarrimVidlay
 {
 void Direct3D9TextureCube::create(YarrimKeel::IBinaryData* contents)
 {
-    createWith<IDirect3DCubeTexture9>(&IVidlayGPU::CreateCubeTextureFromMem, contents);
+    createWith<IDirect3DCubeTexture9>(&IVidlayGPU::CreateCubeTextureFromMem, Direct3D9TextureKind::Cube, contents);
 }
 }

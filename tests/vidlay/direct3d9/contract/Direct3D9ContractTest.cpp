@@ -17,9 +17,12 @@
 #include "vidlay/IVidlayPixelBuffer.h"
 #include "vidlay/IVidlayRenderbuffer.h"
 #include "vidlay/IVidlayRendertarget.h"
+#include "vidlay/TextureBudget.h"
 #include "vidlay/VidlayMONITORS.h"
 #include "vidlay/direct3d9/Direct3D9.h"
 #include "vidlay/direct3d9/Direct3D9Rendertarget.h"
+#include "vidlay/direct3d9/Direct3D9TexelBytes.h"
+#include "vidlay/direct3d9/Direct3D9Texture.h"
 
 #ifndef _WIN32
 #include "platform/direct3d9/StandIn.h"
@@ -66,6 +69,15 @@ unsigned fullChain(unsigned width, unsigned height)
     for (unsigned largest = std::max(width, height); largest > 1; largest /= 2)
         ++levels;
     return levels;
+}
+
+D3DXIMAGE_INFO imageInfo(IBinaryData& file)
+{
+    D3DXIMAGE_INFO info = {};
+    EXPECT_EQ(
+        D3DXGetImageInfoFromFileInMemory(file.getContentAsChar(), static_cast<UINT>(file.getContentSize()), &info),
+        D3D_OK);
+    return info;
 }
 
 template <class Native>
@@ -166,6 +178,74 @@ TEST_F(PlatformGPUTest, EveryBundledTextureLoadsAsAFlatTextureOnly)
             EXPECT_EQ(wrongKind->refusal(), "the platform cannot read it as this kind of texture");
         }
     }
+}
+
+// What the platform tells of a bundled texture's file before it makes a
+// texture of it is what that texture has, and the budget counts the texels
+// of every level it has.
+TEST_F(PlatformGPUTest, ImageInfoOfEveryBundledTextureIsWhatLoadingItGives)
+{
+    for (const std::string& path : bundledTextures())
+    {
+        SCOPED_TRACE(path);
+        std::unique_ptr<IBinaryData> file = load(path);
+        ASSERT_NE(file, nullptr);
+        const D3DXIMAGE_INFO info = imageInfo(*file);
+        EXPECT_EQ(info.Depth, 1u);
+        EXPECT_EQ(info.MipLevels, std::max(word(*file, 28), 1u));
+        EXPECT_EQ(info.ResourceType, D3DRTYPE_TEXTURE);
+        EXPECT_EQ(info.ImageFileFormat, D3DXIFF_DDS);
+        ASSERT_TRUE(info.Format == D3DFMT_A8R8G8B8 || info.Format == D3DFMT_X8R8G8B8) << info.Format;
+
+        IVidlayTexture* flat = factory->createTexture2D();
+        flat->create(file.get());
+        IDirect3DTexture9* native = nativeOf<IDirect3DTexture9>(flat->get());
+        ASSERT_NE(native, nullptr);
+        std::uint64_t bytes = 0;
+        for (DWORD level = 0; level < native->GetLevelCount(); ++level)
+        {
+            D3DSURFACE_DESC made = {};
+            ASSERT_EQ(native->GetLevelDesc(level, &made), D3D_OK);
+            EXPECT_EQ(made.Format, info.Format);
+            if (level == 0)
+            {
+                EXPECT_EQ(made.Width, info.Width);
+                EXPECT_EQ(made.Height, info.Height);
+            }
+            bytes += std::uint64_t{made.Width} * made.Height * 4;
+        }
+        EXPECT_EQ(texelBytes(info, Direct3D9TextureKind::Flat), bytes);
+        flat->release();
+    }
+}
+
+// A budget a byte short of a texture's texels refuses it before the
+// platform makes anything; one of exactly its texels takes it, and has
+// them back once it is released.
+TEST_F(PlatformGPUTest, ATextureOneByteOverItsBudgetIsRefusedAndOneThatFitsLoads)
+{
+    std::unique_ptr<IBinaryData> file = load(bundledTextures().front());
+    ASSERT_NE(file, nullptr);
+    const std::uint64_t bytes = texelBytes(imageInfo(*file), Direct3D9TextureKind::Flat);
+    const std::string size = std::to_string(bytes), left = std::to_string(bytes - 1);
+
+    TextureBudget tight(bytes - 1);
+    Direct3D9Texture* refused = static_cast<Direct3D9Texture*>(factory->createTexture2D());
+    refused->setBudget(&tight);
+    refused->create(file.get());
+    EXPECT_EQ(refused->get(), nullptr);
+    EXPECT_EQ(refused->refusal(), "its texels take " + size + " bytes, where the world's budget for textures has " +
+                                      left + " of its " + left + " left");
+
+    TextureBudget exact(bytes);
+    Direct3D9Texture* fits = static_cast<Direct3D9Texture*>(factory->createTexture2D());
+    fits->setBudget(&exact);
+    fits->create(file.get());
+    EXPECT_NE(fits->get(), nullptr);
+    EXPECT_EQ(fits->refusal(), "");
+    EXPECT_NE(exact.refusal(1), "");
+    fits->release();
+    EXPECT_EQ(exact.refusal(bytes), "");
 }
 
 TEST_F(PlatformGPUTest, BuffersHoldWhatTheyWereFilledWith)
