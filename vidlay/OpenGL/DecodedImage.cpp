@@ -3,6 +3,7 @@
 #include <stb/stb_image.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <cstring>
 
@@ -64,7 +65,12 @@ DecodedImage::~DecodedImage()
 bool DecodedImage::readSize(const unsigned char* contents, unsigned long size, int& width, int& height, int& channels)
 {
     MemoryReader reader = {contents, contents, contents + size};
-    return stbi_info_from_callbacks(&callbacks, &reader, &width, &height, &channels) == 1;
+    if (stbi_info_from_callbacks(&callbacks, &reader, &width, &height, &channels) != 1)
+        return false;
+    // A BMP stored from its top row gives its height as a negative number.
+    if (height < 0)
+        height = height == INT_MIN ? INT_MAX : -height;
+    return true;
 }
 
 bool DecodedImage::decode(const unsigned char* contents, unsigned long size)

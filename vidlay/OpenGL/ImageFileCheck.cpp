@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "vidlay/OpenGL/DecodedImage.h"
+#include "vidlay/OpenGL/HDRFileCheck.h"
 
 namespace YarrimVidlay
 {
@@ -38,14 +39,33 @@ std::uint64_t atLeast1(std::uint64_t value)
     return std::max<std::uint64_t>(value, 1);
 }
 
-std::string sizeRefusal(std::uint64_t width, std::uint64_t height, std::uint64_t channels, unsigned long largestSide)
+// width x height x bytesPerTexel, or more than the budget when the sides
+// alone would overflow the product.
+std::uint64_t texelBytes(std::uint64_t width, std::uint64_t height, std::uint64_t bytesPerTexel)
 {
-    if (width == 0 || height == 0)
-        return "it has no texels";
+    if (width > texelByteBudget || height > texelByteBudget)
+        return texelByteBudget + 1;
+    return width * height * bytesPerTexel;
+}
+
+std::string emptyRefusal(std::uint64_t width, std::uint64_t height)
+{
+    return width == 0 || height == 0 ? "it has no texels" : "";
+}
+
+// The direct DDS loader uploads the file's size as it is; SOIL scales
+// what it decodes itself down to the largest texture.
+std::string sideRefusal(std::uint64_t width, std::uint64_t height, unsigned long largestSide)
+{
     if (width > largestSide || height > largestSide)
         return std::to_string(width) + " x " + std::to_string(height) + " texels exceed the largest texture, " +
                std::to_string(largestSide) + " x " + std::to_string(largestSide);
-    if (width * height * channels > texelByteBudget)
+    return "";
+}
+
+std::string memoryRefusal(std::uint64_t width, std::uint64_t height, std::uint64_t bytes)
+{
+    if (bytes > texelByteBudget)
         return "its " + std::to_string(width) + " x " + std::to_string(height) + " texels take more than " +
                std::to_string(texelByteBudget >> 20) + " MiB";
     return "";
@@ -151,13 +171,14 @@ std::uint64_t directUploadBytes(const DDSHeader& header, int family)
     return bytes;
 }
 
-std::string stbRefusal(const DDSHeader& header, std::uint64_t held, unsigned long largestSide)
+std::string stbRefusal(const DDSHeader& header, std::uint64_t held)
 {
     int family = header.isCompressed() ? header.stbFamily() : 0;
     if (header.isCompressed() && (family < 1 || family > 5))
         return "its compression is not one the loader reads";
     std::uint64_t faces = header.isCube() && header.width == header.height ? 6 : 1;
-    std::string tooLarge = sizeRefusal(header.width, header.height * faces, 4, largestSide);
+    std::string tooLarge =
+        memoryRefusal(header.width, header.height * faces, texelBytes(header.width, header.height * faces, 4));
     if (!tooLarge.empty())
         return tooLarge;
     // The last face's further levels are skipped, not read.
@@ -181,7 +202,9 @@ std::string ddsRefusal(const unsigned char* contents, unsigned long size, unsign
         return "its DDS header is not one the loader reads";
     if (!header.isCompressed() && header.bitCount != 24 && header.bitCount != 32)
         return "it has " + std::to_string(header.bitCount) + " bits per texel, the loader reads 24 or 32";
-    std::string tooLarge = sizeRefusal(header.width, header.height, 4, largestSide);
+    std::string tooLarge = emptyRefusal(header.width, header.height);
+    if (tooLarge.empty())
+        tooLarge = memoryRefusal(header.width, header.height, texelBytes(header.width, header.height, 4));
     if (!tooLarge.empty())
         return tooLarge;
     // More levels than halving allows would shift the sizes past their
@@ -201,15 +224,21 @@ std::string ddsRefusal(const unsigned char* contents, unsigned long size, unsign
         if (uploaded > copied)
             return "its mipmap levels take " + std::to_string(uploaded) + " bytes where the loader copies " +
                    std::to_string(copied);
-        return "";
+        return sideRefusal(header.width, header.height, largestSide);
     }
-    return stbRefusal(header, held, largestSide);
+    return stbRefusal(header, held);
 }
+}
+
+bool startsWith(const unsigned char* contents, unsigned long size, const char* magic)
+{
+    unsigned long length = std::strlen(magic);
+    return contents && size >= length && std::memcmp(contents, magic, length) == 0;
 }
 
 bool isDDS(const unsigned char* contents, unsigned long size)
 {
-    return contents && size >= 4 && std::memcmp(contents, "DDS ", 4) == 0;
+    return startsWith(contents, size, "DDS ");
 }
 
 std::string imageRefusal(const unsigned char* contents, unsigned long size, unsigned long largestSide)
@@ -223,8 +252,13 @@ std::string imageRefusal(const unsigned char* contents, unsigned long size, unsi
     int width = 0, height = 0, channels = 0;
     if (!DecodedImage::readSize(contents, size, width, height, channels))
         return "it is not an image the loader reads";
-    return sizeRefusal(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height),
-                       static_cast<std::uint64_t>(channels), largestSide);
+    std::uint64_t w = static_cast<std::uint64_t>(width), h = static_cast<std::uint64_t>(height);
+    std::string refusal = emptyRefusal(w, h);
+    if (refusal.empty())
+        refusal = memoryRefusal(w, h, texelBytes(w, h, static_cast<std::uint64_t>(channels)));
+    if (refusal.empty() && isHDR(contents, size))
+        refusal = hdrRefusal(contents, size, w, h);
+    return refusal;
 }
 
 std::uint64_t imageTexelBytes(const unsigned char* contents, unsigned long size)

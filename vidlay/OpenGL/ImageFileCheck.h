@@ -5,14 +5,16 @@
 
 namespace YarrimVidlay
 {
+bool startsWith(const unsigned char* contents, unsigned long size, const char* magic);
 bool isDDS(const unsigned char* contents, unsigned long size);
 
 // Why image file contents must not go to SOIL, whose loaders read past
 // the end of some damaged files and allocate whatever a header claims;
-// empty when they may. A DDS must hold every byte SOIL reads from it,
-// any other image must have a header that a current stb_image reads.
-// Either is refused when larger than largestSide texels a side, or
-// when its texels would not fit the texel budget.
+// empty when they may. A DDS must hold every byte SOIL reads from it, and
+// one that SOIL uploads as stored no more than largestSide texels a side
+// (SOIL scales what it decodes itself); any other image must have a
+// header that a current stb_image reads, and an HDR file its texels.
+// Either is refused when its texels would not fit the texel budget.
 std::string imageRefusal(const unsigned char* contents, unsigned long size, unsigned long largestSide);
 
 // The bytes of texels the loader gives the GL for contents that

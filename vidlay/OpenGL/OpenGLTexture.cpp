@@ -39,11 +39,6 @@ private:
     GLint previous = 4;
 };
 
-bool isJPEG(const unsigned char* contents, unsigned long size)
-{
-    return contents && size >= 2 && contents[0] == 0xFF && contents[1] == 0xD8;
-}
-
 unsigned long largestTextureSide()
 {
     GLint side = 0;
@@ -125,21 +120,22 @@ void OpenGLTexture::load(YarrimKeel::IBinaryData* data)
 unsigned int OpenGLTexture::upload(const unsigned char* contents, unsigned long size)
 {
     TightUnpacking unpacking;
-    // SOIL's DDS loaders read what the check allowed. Its old JPEG decoder
-    // may draw a file differently from the current one, so it decodes
-    // JPEG itself once the current one has shown the file sound; every
-    // other format is decoded here alone and handed over as texels.
-    DecodedImage image;
-    if (!isDDS(contents, size) && !image.decode(contents, size))
+    // SOIL decodes what it reads, as it always has: the texels are its own.
+    // Its old decoders are not safe on every file the check lets pass, so
+    // the current stb_image first shows a file other than a DDS sound (and
+    // lets go of its texels before SOIL holds its own); what SOIL cannot
+    // read, such as 16-bit PNG or GIF, is handed over as the current one's
+    // texels.
+    bool dds = isDDS(contents, size);
+    if (!dds && !DecodedImage().decode(contents, size))
     {
         why = "it cannot be decoded";
         return 0;
     }
-    unsigned int made = 0;
-    if (isDDS(contents, size) || isJPEG(contents, size))
-        made = SOIL_load_OGL_texture_from_memory(contents, static_cast<int>(size), SOIL_LOAD_AUTO, SOIL_CREATE_NEW_ID,
-                                                 soilFlags);
-    else
+    unsigned int made = SOIL_load_OGL_texture_from_memory(contents, static_cast<int>(size), SOIL_LOAD_AUTO,
+                                                          SOIL_CREATE_NEW_ID, soilFlags);
+    DecodedImage image;
+    if (!made && !dds && image.decode(contents, size))
         made = SOIL_create_OGL_texture(image.texels(), image.width(), image.height(), image.channels(),
                                        SOIL_CREATE_NEW_ID, soilFlags);
     if (!made)

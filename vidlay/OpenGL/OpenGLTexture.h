@@ -32,8 +32,8 @@ protected:
     OpenGLTexture();
 
     // Releases what was loaded before. The name becomes 0 for contents
-    // SOIL cannot read, that are not safe to give it, or that would pass
-    // the budget.
+    // that neither SOIL nor the current stb_image reads, that are not safe
+    // to give them, or that would pass the budget.
     void load(YarrimKeel::IBinaryData* data);
 
 private:

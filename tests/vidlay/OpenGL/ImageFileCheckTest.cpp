@@ -24,12 +24,15 @@ TEST(ImageFileCheckTest, PassesExactlyTheFilesSOILReadsWithinTheirBytes)
         EXPECT_EQ(refusalOf(file.bytes).empty(), file.sound) << file.name << ": " << refusalOf(file.bytes);
 }
 
-TEST(ImageFileCheckTest, RefusesWhatExceedsTheLargestTextureTheGLTakes)
+// SOIL scales what it decodes down to the largest texture; the direct DDS
+// loader uploads a DDS as it is.
+TEST(ImageFileCheckTest, RefusesADirectDDSAboveTheLargestTextureAndLetsSOILScaleTheRest)
 {
     std::vector<unsigned char> png = GLTest::pngFile();
     std::vector<unsigned char> dds = GLTest::makeDDS(4, 2, GLTest::red);
-    EXPECT_EQ(refusalOf(png, 2), "");
-    EXPECT_EQ(refusalOf(png, 1), "2 x 2 texels exceed the largest texture, 1 x 1");
+    std::vector<unsigned char> cube = GLTest::asCube(GLTest::uncompressed(32, true, 2, 2, 6 * 16));
+    EXPECT_EQ(refusalOf(png, 1), "");
+    EXPECT_EQ(refusalOf(cube, 2), "");
     EXPECT_EQ(refusalOf(dds, 4), "");
     EXPECT_EQ(refusalOf(dds, 3), "4 x 2 texels exceed the largest texture, 3 x 3");
 }
@@ -44,9 +47,10 @@ TEST(ImageFileCheckTest, NamesWhyAFileIsRefused)
         std::string reason;
     };
     const Case cases[] = {
-        {"TGA header", GLTest::tgaHeader(17663, 19275),
-         "17663 x 19275 texels exceed the largest texture, 16384 x 16384"},
+        {"TGA header", GLTest::tgaHeader(17663, 19275), "its 17663 x 19275 texels take more than 256 MiB"},
         {"PNG header", GLTest::pngHeader(16000, 16000), "its 16000 x 16000 texels take more than 256 MiB"},
+        {"DDS header", GLTest::ddsOf(20000, 1, 80000), "20000 x 1 texels exceed the largest texture, 16384 x 16384"},
+        {"HDR header alone", GLTest::hdrHeader(5, 3), "it holds fewer texels than its size, or a run of none"},
         {"short DDS", GLTest::uncompressed(24, true, 4, 2, 24),
          "it holds 24 bytes of texels where the loader reads 32"},
         {"DXT1 12x12", GLTest::withLevels(GLTest::compressed("DXT1", 12, 12, 4096), 2),

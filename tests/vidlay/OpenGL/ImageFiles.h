@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "vidlay/OpenGL/GLTestSupport.h"
+#include "vidlay/OpenGL/ImageWriters.h"
 #include "vidlay/OpenGL/TestImages.h"
 
 namespace GLTest
@@ -105,6 +106,30 @@ inline std::vector<unsigned char> pngHeader(std::uint32_t width, std::uint32_t h
     return file;
 }
 
+// The header of an RGB HDR image, and nothing after.
+inline std::vector<unsigned char> hdrHeader(std::uint32_t width, std::uint32_t height)
+{
+    std::string text =
+        "#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y " + std::to_string(height) + " +X " + std::to_string(width) + "\n";
+    return std::vector<unsigned char>(text.begin(), text.end());
+}
+
+// A run-length HDR row of 8 texels: each channel in runs and literals.
+inline std::vector<unsigned char> hdrRunLengthRow()
+{
+    return {2, 2, 0, 8, 0x84, 1, 4, 1, 2, 3, 4, 0x88, 2, 0x88, 3, 0x88, 128};
+}
+
+// A run-length HDR row of 8 texels whose first packet is a run of none,
+// on which the decoders loop for ever.
+inline std::vector<unsigned char> hdrRunOfNone()
+{
+    std::vector<unsigned char> file = hdrHeader(8, 1);
+    file.insert(file.end(), {2, 2, 0, 8, 0});
+    file.resize(file.size() + 64, 1);
+    return file;
+}
+
 struct ImageFile
 {
     std::string name;
@@ -175,7 +200,20 @@ inline std::vector<ImageFile> imageFiles()
         {"PNG", png, true},
         {"truncated PNG", std::vector<unsigned char>(png.begin(), png.begin() + 50), true, false},
         {"PNG header of 16,000 x 16,000 texels", pngHeader(16000, 16000), false},
-        {"PNG header of 20,000 x 1 texels", pngHeader(20000, 1), false},
+        {"PNG header of 20,000 x 1 texels, which SOIL would scale", pngHeader(20000, 1), true, false},
+        {"HDR of 5 x 3 texels", hdrOf(5, 3, patternBytes(60)), true},
+        {"HDR header alone, which SOIL reads past", hdrHeader(5, 3), false},
+        {"HDR one byte short", hdrOf(5, 3, patternBytes(59)), false},
+        {"HDR of run-length rows", hdrOf(8, 1, hdrRunLengthRow()), true},
+        {"HDR of run-length rows one byte short",
+         []
+         {
+             std::vector<unsigned char> file = hdrOf(8, 1, hdrRunLengthRow());
+             file.pop_back();
+             return file;
+         }(),
+         false},
+        {"HDR with a run of none", hdrRunOfNone(), false},
         {"TGA header of 17,663 x 19,275 texels", tgaHeader(17663, 19275), false},
         {"text", std::vector<unsigned char>{'h', 'e', 'l', 'l', 'o'}, false},
         {"empty", std::vector<unsigned char>(), false},
