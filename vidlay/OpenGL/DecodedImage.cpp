@@ -73,6 +73,15 @@ bool DecodedImage::readSize(const unsigned char* contents, unsigned long size, i
     return true;
 }
 
+int DecodedImage::sampleBytes(const unsigned char* contents, unsigned long size)
+{
+    MemoryReader reader = {contents, contents, contents + size};
+    if (stbi_is_hdr_from_callbacks(&callbacks, &reader))
+        return 4;
+    reader.at = contents;
+    return stbi_is_16_bit_from_callbacks(&callbacks, &reader) ? 2 : 1;
+}
+
 bool DecodedImage::decode(const unsigned char* contents, unsigned long size)
 {
     MemoryReader reader = {contents, contents, contents + size};

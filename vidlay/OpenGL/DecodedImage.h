@@ -14,6 +14,9 @@ public:
 
     // Reads the header alone; false when it is not an image stb_image reads.
     static bool readSize(const unsigned char* contents, unsigned long size, int& width, int& height, int& channels);
+    // Bytes of a sample as decoding first makes it: 4 for HDR (floats), 2
+    // for 16-bit files, else 1.
+    static int sampleBytes(const unsigned char* contents, unsigned long size);
     // False when the contents do not decode.
     bool decode(const unsigned char* contents, unsigned long size);
 

@@ -11,8 +11,9 @@ namespace YarrimVidlay
 {
 namespace
 {
-// Far above any texture of a world, far below what exhausts the machine.
-const std::uint64_t texelByteBudget = std::uint64_t(256) << 20;
+// What decoding one image may hold at once: far above any texture of a
+// world, far below what exhausts the machine.
+const std::uint64_t decodeByteBudget = std::uint64_t(256) << 20;
 
 const unsigned long ddsHeaderSize = 128;   // "DDS " and the 124-byte header
 
@@ -43,8 +44,8 @@ std::uint64_t atLeast1(std::uint64_t value)
 // alone would overflow the product.
 std::uint64_t texelBytes(std::uint64_t width, std::uint64_t height, std::uint64_t bytesPerTexel)
 {
-    if (width > texelByteBudget || height > texelByteBudget)
-        return texelByteBudget + 1;
+    if (width > decodeByteBudget || height > decodeByteBudget)
+        return decodeByteBudget + 1;
     return width * height * bytesPerTexel;
 }
 
@@ -63,11 +64,11 @@ std::string sideRefusal(std::uint64_t width, std::uint64_t height, unsigned long
     return "";
 }
 
-std::string memoryRefusal(std::uint64_t width, std::uint64_t height, std::uint64_t bytes)
+std::string memoryRefusal(std::uint64_t width, std::uint64_t height, std::uint64_t decodeBytes)
 {
-    if (bytes > texelByteBudget)
-        return "its " + std::to_string(width) + " x " + std::to_string(height) + " texels take more than " +
-               std::to_string(texelByteBudget >> 20) + " MiB";
+    if (decodeBytes > decodeByteBudget)
+        return "decoding its " + std::to_string(width) + " x " + std::to_string(height) + " texels takes more than " +
+               std::to_string(decodeByteBudget >> 20) + " MiB";
     return "";
 }
 
@@ -228,6 +229,24 @@ std::string ddsRefusal(const unsigned char* contents, unsigned long size, unsign
     }
     return stbRefusal(header, held);
 }
+
+// What the decoders hold at once: the image at the file's sample depth,
+// beside it what it is made from (a PNG's inflated rows, a JPEG's planes,
+// a GIF's background and history), and the 8-bit image that deeper
+// samples are converted to.
+std::uint64_t decodeBytes(const unsigned char* contents, unsigned long size, std::uint64_t width, std::uint64_t height,
+                          std::uint64_t channels, std::uint64_t sampleBytes)
+{
+    std::uint64_t image = texelBytes(width, height, channels * sampleBytes);
+    std::uint64_t beside = sampleBytes > 1 ? texelBytes(width, height, channels) : 0;
+    if (startsWith(contents, size, "\x89PNG"))
+        beside = std::max(beside, image + height);
+    else if (startsWith(contents, size, "\xFF\xD8"))
+        beside = image;
+    else if (startsWith(contents, size, "GIF8"))
+        beside = texelBytes(width, height, 5);
+    return image + beside;
+}
 }
 
 bool startsWith(const unsigned char* contents, unsigned long size, const char* magic)
@@ -255,7 +274,9 @@ std::string imageRefusal(const unsigned char* contents, unsigned long size, unsi
     std::uint64_t w = static_cast<std::uint64_t>(width), h = static_cast<std::uint64_t>(height);
     std::string refusal = emptyRefusal(w, h);
     if (refusal.empty())
-        refusal = memoryRefusal(w, h, texelBytes(w, h, static_cast<std::uint64_t>(channels)));
+        refusal = memoryRefusal(w, h,
+                                decodeBytes(contents, size, w, h, static_cast<std::uint64_t>(channels),
+                                            static_cast<std::uint64_t>(DecodedImage::sampleBytes(contents, size))));
     if (refusal.empty() && isHDR(contents, size))
         refusal = hdrRefusal(contents, size, w, h);
     return refusal;

@@ -13,6 +13,14 @@ using YarrimVidlay::imageRefusal;
 
 const unsigned long largestSide = 16384;
 
+// A file and why the check refuses it, empty where it passes.
+struct RefusalCase
+{
+    const char* name;
+    std::vector<unsigned char> file;
+    std::string reason;
+};
+
 std::string refusalOf(const std::vector<unsigned char>& file, unsigned long side = largestSide)
 {
     return imageRefusal(file.data(), file.size(), side);
@@ -37,18 +45,33 @@ TEST(ImageFileCheckTest, RefusesADirectDDSAboveTheLargestTextureAndLetsSOILScale
     EXPECT_EQ(refusalOf(dds, 3), "4 x 2 texels exceed the largest texture, 3 x 3");
 }
 
+// Decoding holds more than the 8-bit texels: a PNG's inflated rows beside
+// its image, 16-bit samples, HDR floats, each with the 8-bit image made
+// from them.
+TEST(ImageFileCheckTest, BoundsWhatDecodingHoldsAtOnce)
+{
+    const RefusalCase cases[] = {
+        {"32-bit TGA of 8192 x 8192, 256 MiB", GLTest::tgaHeader(8192, 8192), ""},
+        {"8-bit RGBA PNG of 8192 x 4095", GLTest::pngHeader(8192, 4095), ""},
+        {"8-bit RGBA PNG of 8192 x 8192", GLTest::pngHeader(8192, 8192),
+         "decoding its 8192 x 8192 texels takes more than 256 MiB"},
+        {"16-bit RGBA PNG of 4096 x 4095", GLTest::pngHeader(4096, 4095, 16), ""},
+        {"16-bit RGBA PNG of 8192 x 8192", GLTest::pngHeader(8192, 8192, 16),
+         "decoding its 8192 x 8192 texels takes more than 256 MiB"},
+        {"HDR of 4096 x 4096", GLTest::hdrInRuns(4096, 4096), ""},
+        {"HDR of 4736 x 4736", GLTest::hdrHeader(4736, 4736),
+         "decoding its 4736 x 4736 texels takes more than 256 MiB"},
+    };
+    for (const RefusalCase& c : cases)
+        EXPECT_EQ(refusalOf(c.file), c.reason) << c.name;
+}
+
 // The reason goes into the line that names the file.
 TEST(ImageFileCheckTest, NamesWhyAFileIsRefused)
 {
-    struct Case
-    {
-        const char* name;
-        std::vector<unsigned char> file;
-        std::string reason;
-    };
-    const Case cases[] = {
-        {"TGA header", GLTest::tgaHeader(17663, 19275), "its 17663 x 19275 texels take more than 256 MiB"},
-        {"PNG header", GLTest::pngHeader(16000, 16000), "its 16000 x 16000 texels take more than 256 MiB"},
+    const RefusalCase cases[] = {
+        {"TGA header", GLTest::tgaHeader(17663, 19275), "decoding its 17663 x 19275 texels takes more than 256 MiB"},
+        {"PNG header", GLTest::pngHeader(16000, 16000), "decoding its 16000 x 16000 texels takes more than 256 MiB"},
         {"DDS header", GLTest::ddsOf(20000, 1, 80000), "20000 x 1 texels exceed the largest texture, 16384 x 16384"},
         {"HDR header alone", GLTest::hdrHeader(5, 3), "it holds fewer texels than its size, or a run of none"},
         {"short DDS", GLTest::uncompressed(24, true, 4, 2, 24),
@@ -60,7 +83,7 @@ TEST(ImageFileCheckTest, NamesWhyAFileIsRefused)
         {"16-bit DDS", GLTest::uncompressed(16, true, 4, 2, 32), "it has 16 bits per texel, the loader reads 24 or 32"},
         {"text", {'h', 'e', 'l', 'l', 'o'}, "it is not an image the loader reads"},
     };
-    for (const Case& c : cases)
+    for (const RefusalCase& c : cases)
         EXPECT_EQ(refusalOf(c.file), c.reason) << c.name;
     EXPECT_EQ(imageRefusal(nullptr, 10, largestSide), "it is empty");
 }

@@ -94,10 +94,11 @@ inline std::vector<unsigned char> tgaHeader(std::uint16_t width, std::uint16_t h
 }
 
 // A PNG signature and header chunk of an RGBA image, and nothing after.
-inline std::vector<unsigned char> pngHeader(std::uint32_t width, std::uint32_t height)
+inline std::vector<unsigned char> pngHeader(std::uint32_t width, std::uint32_t height, unsigned char depth = 8)
 {
     std::vector<unsigned char> file = pngFile();
     file.resize(33);
+    file[24] = depth;
     for (int i = 0; i < 4; ++i)
     {
         file[16 + i] = static_cast<unsigned char>(width >> (24 - 8 * i));
@@ -118,6 +119,20 @@ inline std::vector<unsigned char> hdrHeader(std::uint32_t width, std::uint32_t h
 inline std::vector<unsigned char> hdrRunLengthRow()
 {
     return {2, 2, 0, 8, 0x84, 1, 4, 1, 2, 3, 4, 0x88, 2, 0x88, 3, 0x88, 128};
+}
+
+// An HDR of width x height texels of one colour, every row in runs.
+inline std::vector<unsigned char> hdrInRuns(std::uint32_t width, std::uint32_t height)
+{
+    std::vector<unsigned char> file = hdrHeader(width, height);
+    for (std::uint32_t row = 0; row < height; ++row)
+    {
+        file.insert(file.end(), {2, 2, static_cast<unsigned char>(width >> 8), static_cast<unsigned char>(width)});
+        for (int channel = 0; channel < 4; ++channel)
+            for (std::uint32_t done = 0; done < width; done += 127)
+                file.insert(file.end(), {static_cast<unsigned char>(128 + std::min(127u, width - done)), 130});
+    }
+    return file;
 }
 
 // A run-length HDR row of 8 texels whose first packet is a run of none,
