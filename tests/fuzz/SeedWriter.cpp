@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "vidlay/OpenGL/ImageWriters.h"
+
 namespace
 {
 typedef std::vector<unsigned char> Bytes;
@@ -169,6 +171,23 @@ int main(int argc, char** argv)
     };
     for (const auto& seed : otherSeeds)
         written = save(images, seed.name, encoded(seed.format, seed.width, seed.height, seed.channels)) && written;
+    // Layouts that stb_image_write does not make, all decoded by SOIL itself.
+    const struct
+    {
+        const char* name;
+        Bytes bytes;
+    } writtenSeeds[] = {
+        {"rgba.psd", GLTest::psdOf(5, 3, 4, 0, pixels(5, 3, 4))},
+        {"rgb-packed.psd", GLTest::psdOf(5, 3, 3, 1, pixels(5, 3, 3))},
+        {"flat.hdr", GLTest::hdrOf(5, 3, pixels(5, 3, 4))},
+        {"runs.hdr", GLTest::hdrOf(8, 1, {2, 2, 0, 8, 0x84, 1, 4, 1, 2, 3, 4, 0x88, 2, 0x88, 3, 0x88, 128})},
+        {"top-down.bmp", GLTest::bmpOf(5, -3, 24, 0, pixels(5, 3, 3))},
+        {"xrgb32.bmp", GLTest::bmpOf(5, 3, 32, 0, pixels(5, 3, 4))},
+        {"rgb565.bmp", GLTest::bmpOf(5, 3, 16, 3, pixels(5, 3, 2), {}, {0xF800, 0x07E0, 0x001F, 0})},
+        {"grey-alpha16.tga", GLTest::tgaOf(5, 3, 2, 16, 0x21, pixels(5, 3, 2))},
+    };
+    for (const auto& seed : writtenSeeds)
+        written = save(images, seed.name, seed.bytes) && written;
 
     written = save(universes, "empty-block.bin", binaryUniverse(1, 0, 0)) && written;
     written = save(universes, "block.bin", binaryUniverse(1, 16, 16)) && written;
