@@ -70,6 +70,20 @@ TEST_F(OpenGLTextureTest, LoadsOtherImageFormats)
     EXPECT_EQ(found, corners);
 }
 
+// SOIL reads 8-bit PNG samples only; the current stb_image decodes a
+// 16-bit PNG for it, keeping each sample's high byte.
+TEST_F(OpenGLTextureTest, LoadsA16BitPNGThatSOILCannotRead)
+{
+    std::vector<unsigned char> samples = {0xF0, 0x01, 0x80, 0xFF, 0x12, 0x34, 0x00, 0xFF, 0xAB, 0xCD, 0x7F, 0x00};
+    std::vector<unsigned char> file = GLTest::pngOf(2, 1, 16, 2, samples);
+    YarrimKeel::BinaryData contents = GLTest::contentsOf(file);
+    IVidlayTexture* texture = gpu->getResourceFactory()->createTexture2D();
+    texture->create(&contents);
+    ASSERT_NE(nameOf(texture), 0u) << texture->refusal();
+    std::vector<GLTest::Colour> wanted = {{0xF0, 0x80, 0x12, 255}, {0x00, 0xAB, 0x7F, 255}};
+    EXPECT_EQ(texels(nameOf(texture), 2), wanted);
+}
+
 // Damaged files never reach SOIL's decoders, which read past the end of
 // some of them; they give name 0 as an unreadable file does.
 TEST_F(OpenGLTextureTest, FilesThatCannotBeReadGiveName0)
