@@ -49,6 +49,23 @@ std::uint64_t texelBytes(std::uint64_t width, std::uint64_t height, std::uint64_
     return width * height * bytesPerTexel;
 }
 
+std::uint64_t powerOf2AtLeast(std::uint64_t value)
+{
+    std::uint64_t power = 1;
+    while (power < value)
+        power <<= 1;
+    return power;
+}
+
+// SOIL scales an image past the largest texture down from a copy of it
+// stretched to the next powers of two up.
+std::uint64_t scalingBytes(std::uint64_t width, std::uint64_t height, std::uint64_t channels, unsigned long largestSide)
+{
+    if (width <= largestSide && height <= largestSide)
+        return 0;
+    return texelBytes(width, height, channels) + texelBytes(powerOf2AtLeast(width), powerOf2AtLeast(height), channels);
+}
+
 std::string emptyRefusal(std::uint64_t width, std::uint64_t height)
 {
     return width == 0 || height == 0 ? "it has no texels" : "";
@@ -172,14 +189,15 @@ std::uint64_t directUploadBytes(const DDSHeader& header, int family)
     return bytes;
 }
 
-std::string stbRefusal(const DDSHeader& header, std::uint64_t held)
+std::string stbRefusal(const DDSHeader& header, std::uint64_t held, unsigned long largestSide)
 {
     int family = header.isCompressed() ? header.stbFamily() : 0;
     if (header.isCompressed() && (family < 1 || family > 5))
         return "its compression is not one the loader reads";
     std::uint64_t faces = header.isCube() && header.width == header.height ? 6 : 1;
+    std::uint64_t width = header.width, height = header.height * faces;
     std::string tooLarge =
-        memoryRefusal(header.width, header.height * faces, texelBytes(header.width, header.height * faces, 4));
+        memoryRefusal(width, height, texelBytes(width, height, 4) + scalingBytes(width, height, 4, largestSide));
     if (!tooLarge.empty())
         return tooLarge;
     // The last face's further levels are skipped, not read.
@@ -227,15 +245,15 @@ std::string ddsRefusal(const unsigned char* contents, unsigned long size, unsign
                    std::to_string(copied);
         return sideRefusal(header.width, header.height, largestSide);
     }
-    return stbRefusal(header, held);
+    return stbRefusal(header, held, largestSide);
 }
 
 // What the decoders hold at once: the image at the file's sample depth,
 // beside it what it is made from (a PNG's inflated rows, a JPEG's planes,
 // a GIF's background and history), and the 8-bit image that deeper
-// samples are converted to.
+// samples are converted to; then what SOIL takes to scale it.
 std::uint64_t decodeBytes(const unsigned char* contents, unsigned long size, std::uint64_t width, std::uint64_t height,
-                          std::uint64_t channels, std::uint64_t sampleBytes)
+                          std::uint64_t channels, std::uint64_t sampleBytes, unsigned long largestSide)
 {
     std::uint64_t image = texelBytes(width, height, channels * sampleBytes);
     std::uint64_t beside = sampleBytes > 1 ? texelBytes(width, height, channels) : 0;
@@ -245,7 +263,8 @@ std::uint64_t decodeBytes(const unsigned char* contents, unsigned long size, std
         beside = image;
     else if (startsWith(contents, size, "GIF8"))
         beside = texelBytes(width, height, 5);
-    return image + beside;
+    return std::max(image + beside,
+                    texelBytes(width, height, channels) + scalingBytes(width, height, channels, largestSide));
 }
 }
 
@@ -276,7 +295,8 @@ std::string imageRefusal(const unsigned char* contents, unsigned long size, unsi
     if (refusal.empty())
         refusal = memoryRefusal(w, h,
                                 decodeBytes(contents, size, w, h, static_cast<std::uint64_t>(channels),
-                                            static_cast<std::uint64_t>(DecodedImage::sampleBytes(contents, size))));
+                                            static_cast<std::uint64_t>(DecodedImage::sampleBytes(contents, size)),
+                                            largestSide));
     if (refusal.empty() && isHDR(contents, size))
         refusal = hdrRefusal(contents, size, w, h);
     return refusal;

@@ -4,6 +4,7 @@
 #include <SOIL/SOIL.h>
 
 #include "vidlay/OpenGL/DecodedImage.h"
+#include "vidlay/OpenGL/HDRFileCheck.h"
 #include "vidlay/OpenGL/ImageFileCheck.h"
 #include "vidlay/OpenGL/OpenGLErrorCheck.h"
 #include "vidlay/OpenGL/OpenGLTextureCache.h"
@@ -123,17 +124,20 @@ unsigned int OpenGLTexture::upload(const unsigned char* contents, unsigned long 
     // SOIL decodes what it reads, as it always has: the texels are its own.
     // Its old decoders are not safe on every file the check lets pass, so
     // the current stb_image first shows a file other than a DDS sound (and
-    // lets go of its texels before SOIL holds its own); what SOIL cannot
-    // read, such as 16-bit PNG or GIF, is handed over as the current one's
-    // texels.
+    // lets go of its texels before SOIL holds its own). SOIL's HDR reader
+    // reads past headers that the current one reads soundly, to the same
+    // texels, so HDR files, and what SOIL cannot read, such as 16-bit PNG
+    // or GIF, are handed over as the current one's texels.
     bool dds = isDDS(contents, size);
     if (!dds && !DecodedImage().decode(contents, size))
     {
         why = "it cannot be decoded";
         return 0;
     }
-    unsigned int made = SOIL_load_OGL_texture_from_memory(contents, static_cast<int>(size), SOIL_LOAD_AUTO,
-                                                          SOIL_CREATE_NEW_ID, soilFlags);
+    unsigned int made = 0;
+    if (!isHDR(contents, size))
+        made = SOIL_load_OGL_texture_from_memory(contents, static_cast<int>(size), SOIL_LOAD_AUTO, SOIL_CREATE_NEW_ID,
+                                                 soilFlags);
     DecodedImage image;
     if (!made && !dds && image.decode(contents, size))
         made = SOIL_create_OGL_texture(image.texels(), image.width(), image.height(), image.channels(),

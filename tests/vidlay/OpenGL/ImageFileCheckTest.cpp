@@ -47,7 +47,7 @@ TEST(ImageFileCheckTest, RefusesADirectDDSAboveTheLargestTextureAndLetsSOILScale
 
 // Decoding holds more than the 8-bit texels: a PNG's inflated rows beside
 // its image, 16-bit samples, HDR floats, each with the 8-bit image made
-// from them.
+// from them, and what SOIL takes to scale an image down to fit.
 TEST(ImageFileCheckTest, BoundsWhatDecodingHoldsAtOnce)
 {
     const RefusalCase cases[] = {
@@ -61,6 +61,10 @@ TEST(ImageFileCheckTest, BoundsWhatDecodingHoldsAtOnce)
         {"HDR of 4096 x 4096", GLTest::hdrInRuns(4096, 4096), ""},
         {"HDR of 4736 x 4736", GLTest::hdrHeader(4736, 4736),
          "decoding its 4736 x 4736 texels takes more than 256 MiB"},
+        // SOIL scales it through a copy stretched to 16384 x 32768.
+        {"grey TGA of 8275 x 31744", GLTest::tgaOf(8275, 31744, 3, 8, 0, {}),
+         "decoding its 8275 x 31744 texels takes more than 256 MiB"},
+        {"grey TGA of 8275 x 16384", GLTest::tgaOf(8275, 16384, 3, 8, 0, {}), ""},
     };
     for (const RefusalCase& c : cases)
         EXPECT_EQ(refusalOf(c.file), c.reason) << c.name;
@@ -73,7 +77,7 @@ TEST(ImageFileCheckTest, NamesWhyAFileIsRefused)
         {"TGA header", GLTest::tgaHeader(17663, 19275), "decoding its 17663 x 19275 texels takes more than 256 MiB"},
         {"PNG header", GLTest::pngHeader(16000, 16000), "decoding its 16000 x 16000 texels takes more than 256 MiB"},
         {"DDS header", GLTest::ddsOf(20000, 1, 80000), "20000 x 1 texels exceed the largest texture, 16384 x 16384"},
-        {"HDR header alone", GLTest::hdrHeader(5, 3), "it holds fewer texels than its size, or a run of none"},
+        {"HDR with a run of none", GLTest::hdrRunOfNone(), "its run-length texels end early or hold a packet of none"},
         {"short DDS", GLTest::uncompressed(24, true, 4, 2, 24),
          "it holds 24 bytes of texels where the loader reads 32"},
         {"DXT1 12x12", GLTest::withLevels(GLTest::compressed("DXT1", 12, 12, 4096), 2),

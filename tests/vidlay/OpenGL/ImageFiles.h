@@ -217,8 +217,10 @@ inline std::vector<ImageFile> imageFiles()
         {"PNG header of 16,000 x 16,000 texels", pngHeader(16000, 16000), false},
         {"PNG header of 20,000 x 1 texels, which SOIL would scale", pngHeader(20000, 1), true, false},
         {"HDR of 5 x 3 texels", hdrOf(5, 3, patternBytes(60)), true},
-        {"HDR header alone, which SOIL reads past", hdrHeader(5, 3), false},
-        {"HDR one byte short", hdrOf(5, 3, patternBytes(59)), false},
+        // SOIL reads past these; the current stb_image, which decodes HDR
+        // files alone, fills what is missing.
+        {"HDR header alone", hdrHeader(5, 3), true},
+        {"HDR one byte short", hdrOf(5, 3, patternBytes(59)), true},
         {"HDR of run-length rows", hdrOf(8, 1, hdrRunLengthRow()), true},
         {"HDR of run-length rows one byte short",
          []
