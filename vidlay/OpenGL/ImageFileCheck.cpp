@@ -6,6 +6,7 @@
 
 #include "vidlay/OpenGL/DecodedImage.h"
 #include "vidlay/OpenGL/HDRFileCheck.h"
+#include "vidlay/OpenGL/PNGFileCheck.h"
 
 namespace YarrimVidlay
 {
@@ -63,6 +64,8 @@ std::uint64_t scalingBytes(std::uint64_t width, std::uint64_t height, std::uint6
 {
     if (width <= largestSide && height <= largestSide)
         return 0;
+    if (width > decodeByteBudget || height > decodeByteBudget)
+        return decodeByteBudget + 1;
     return texelBytes(width, height, channels) + texelBytes(powerOf2AtLeast(width), powerOf2AtLeast(height), channels);
 }
 
@@ -257,7 +260,7 @@ std::uint64_t decodeBytes(const unsigned char* contents, unsigned long size, std
 {
     std::uint64_t image = texelBytes(width, height, channels * sampleBytes);
     std::uint64_t beside = sampleBytes > 1 ? texelBytes(width, height, channels) : 0;
-    if (startsWith(contents, size, "\x89PNG"))
+    if (isPNG(contents, size))
         beside = std::max(beside, image + height);
     else if (startsWith(contents, size, "\xFF\xD8"))
         beside = image;
@@ -299,6 +302,8 @@ std::string imageRefusal(const unsigned char* contents, unsigned long size, unsi
                                             largestSide));
     if (refusal.empty() && isHDR(contents, size))
         refusal = hdrRefusal(contents, size, w, h);
+    if (refusal.empty() && isPNG(contents, size))
+        refusal = pngRefusal(contents, size);
     return refusal;
 }
 

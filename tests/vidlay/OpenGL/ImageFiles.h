@@ -213,7 +213,16 @@ inline std::vector<ImageFile> imageFiles()
         // Faces of unequal sides are one image to stb_image.
         {"DXT1 cube DDS of unequal sides, one face", asCube(compressed("DXT1", 8, 4, 16)), true},
         {"PNG", png, true},
-        {"truncated PNG", std::vector<unsigned char>(png.begin(), png.begin() + 50), true, false},
+        {"truncated PNG", std::vector<unsigned char>(png.begin(), png.begin() + 50), false},
+        // The decoders would allocate the 1.4 GB the data chunk claims.
+        {"PNG whose data chunk claims more than the file",
+         [&png]
+         {
+             std::vector<unsigned char> file = png;
+             file[33] = 0x52;
+             return file;
+         }(),
+         false},
         {"PNG header of 16,000 x 16,000 texels", pngHeader(16000, 16000), false},
         {"PNG header of 20,000 x 1 texels, which SOIL would scale", pngHeader(20000, 1), true, false},
         {"HDR of 5 x 3 texels", hdrOf(5, 3, patternBytes(60)), true},
