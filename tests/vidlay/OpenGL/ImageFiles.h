@@ -228,6 +228,7 @@ inline std::vector<ImageFile> imageFiles()
         {"HDR of 5 x 3 texels", hdrOf(5, 3, patternBytes(60)), true},
         // SOIL reads past these; the current stb_image, which decodes HDR
         // files alone, fills what is missing.
+        {"BMP of a negative width", bmpOf(-5, 3, 24, 0, patternBytes(45)), false},
         {"HDR header alone", hdrHeader(5, 3), true},
         {"HDR one byte short", hdrOf(5, 3, patternBytes(59)), true},
         {"HDR of run-length rows", hdrOf(8, 1, hdrRunLengthRow()), true},
