@@ -128,14 +128,14 @@ unsigned int OpenGLTexture::upload(const unsigned char* contents, unsigned long 
     // reads past headers that the current one reads soundly, to the same
     // texels, so HDR files, and what SOIL cannot read, such as 16-bit PNG
     // or GIF, are handed over as the current one's texels.
-    bool dds = isDDS(contents, size);
-    if (!dds && !DecodedImage().decode(contents, size))
+    bool dds = isDDS(contents, size), soilReads = !isHDR(contents, size);
+    if (!dds && soilReads && !DecodedImage().decode(contents, size))
     {
         why = "it cannot be decoded";
         return 0;
     }
     unsigned int made = 0;
-    if (!isHDR(contents, size))
+    if (soilReads)
         made = SOIL_load_OGL_texture_from_memory(contents, static_cast<int>(size), SOIL_LOAD_AUTO, SOIL_CREATE_NEW_ID,
                                                  soilFlags);
     DecodedImage image;
