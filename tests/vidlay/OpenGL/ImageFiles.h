@@ -229,6 +229,17 @@ inline std::vector<ImageFile> imageFiles()
         // SOIL reads past these; the current stb_image, which decodes HDR
         // files alone, fills what is missing.
         {"BMP of a negative width", bmpOf(-5, 3, 24, 0, patternBytes(45)), false},
+        {"colour-mapped TGA of 16-bit colours", tgaOf(5, 3, 1, 8, 0, Bytes(15, 3), patternBytes(16 * 2), 16), true},
+        // SOIL copies the colour map whole, past the end of the file; the
+        // current stb_image reads 16-bit colours one by one.
+        {"colour-mapped TGA cut inside its colour map",
+         []
+         {
+             Bytes file = tgaOf(5, 3, 1, 8, 0, {}, patternBytes(16 * 2), 16);
+             file.pop_back();
+             return file;
+         }(),
+         false},
         {"HDR header alone", hdrHeader(5, 3), true},
         {"HDR one byte short", hdrOf(5, 3, patternBytes(59)), true},
         {"HDR of run-length rows", hdrOf(8, 1, hdrRunLengthRow()), true},

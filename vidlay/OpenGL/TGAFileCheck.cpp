@@ -1,0 +1,24 @@
+#include "vidlay/OpenGL/TGAFileCheck.h"
+
+#include <cstdint>
+
+namespace YarrimVidlay
+{
+namespace
+{
+const unsigned long headerBytes = 18;
+const unsigned char colourMapped = 1, colourMappedRuns = 9;
+}
+
+std::string tgaRefusal(const unsigned char* contents, unsigned long size)
+{
+    if (size < headerBytes || contents[1] != 1 || (contents[2] != colourMapped && contents[2] != colourMappedRuns))
+        return "";
+    std::uint64_t entries = std::uint64_t{contents[5]} | std::uint64_t{contents[6]} << 8;
+    std::uint64_t entryBytes = (std::uint64_t{contents[7]} + 7) / 8;
+    std::uint64_t needed = headerBytes + contents[0] + entries * entryBytes;
+    if (needed > size)
+        return "its colour map ends " + std::to_string(needed - size) + " bytes past the end of the file";
+    return "";
+}
+}
