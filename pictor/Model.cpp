@@ -173,6 +173,11 @@ VidlaySurface* Model::getSurface()
     return surface;
 }
 
+std::uint64_t Model::surfaceBytes() const
+{
+    return std::uint64_t{surface->vertexCount} * vertexBytes + std::uint64_t{surface->indexCount} * indexBytes;
+}
+
 Material* Model::getMaterial()
 {
     return material;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "pictor/Material.h"
@@ -52,6 +53,8 @@ public:
     void setMaterial(Material* material);
     YarrimVidlay::VidlaySurface* getSurface();
     Material* getMaterial();
+    // What create() gives the GPU for the surface's vertices and indices.
+    std::uint64_t surfaceBytes() const;
 
     std::string name;
 

@@ -6,21 +6,9 @@
 
 #include "pictor/Model.h"
 #include "pictor/ModelParser.h"
-#include "vidlay/VidlaySurface.h"
-#include "vidlay/VidlayVertex.h"
 
 namespace YarrimPT
 {
-namespace
-{
-// What the model's buffers take: its arrays, as Model::create uploads them.
-std::uint64_t surfaceBytes(const YarrimVidlay::VidlaySurface* surface)
-{
-    return std::uint64_t{surface->vertexCount} * sizeof(YarrimVidlay::VidlayVertex) +
-           std::uint64_t{surface->indexCount} * sizeof(unsigned short);
-}
-}
-
 std::string RenderableFactory::ModelFolder;
 
 RenderableFactory::RenderableFactory(std::uint64_t modelBytes)
@@ -64,7 +52,7 @@ IRenderable* RenderableFactory::createModelFromReference(RenderableFactory& fact
 
     Model* model = parser.getModel();
     // Checked before the model goes to the GPU: a refused one takes nothing.
-    std::uint64_t bytes = fault.empty() ? surfaceBytes(model->getSurface()) : 0;
+    std::uint64_t bytes = fault.empty() ? model->surfaceBytes() : 0;
     std::uint64_t left = factory.modelByteBudget - factory.modelBytesTaken;
     if (bytes > left)
         fault = "its vertices and indices take " + std::to_string(bytes) + " bytes, where the world's budget for " +
