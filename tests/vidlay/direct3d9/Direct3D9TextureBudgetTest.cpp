@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "vidlay/TextureBudget.h"
@@ -21,11 +22,7 @@ protected:
 
     bool loads(IVidlayTexture* texture, std::vector<unsigned char> file)
     {
-        files.push_back(std::move(file));
-        YarrimKeel::BinaryData data;
-        data.setContent(files.back().data());
-        data.setContentSize(files.back().size());
-        texture->create(&data);
+        createFrom(texture, std::move(file));
         return texture->get() != nullptr && texture->refusal().empty();
     }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/keel/BinaryData.h"
@@ -42,15 +43,21 @@ protected:
         StandInFixture::TearDown();
     }
 
-    // A 2D texture of the factory made from a DDS file of that size.
-    YarrimVidlay::IVidlayTexture* texture(unsigned int width = 4, unsigned int height = 4)
+    // Makes the texture from the file, which the test keeps to its end.
+    void createFrom(YarrimVidlay::IVidlayTexture* texture, std::vector<unsigned char> file)
     {
-        files.push_back(ddsFile(width, height));
+        files.push_back(std::move(file));
         YarrimKeel::BinaryData data;
         data.setContent(files.back().data());
         data.setContentSize(files.back().size());
+        texture->create(&data);
+    }
+
+    // A 2D texture of the factory made from a DDS file of that size.
+    YarrimVidlay::IVidlayTexture* texture(unsigned int width = 4, unsigned int height = 4)
+    {
         YarrimVidlay::IVidlayTexture* made = factory->createTexture2D();
-        made->create(&data);
+        createFrom(made, ddsFile(width, height));
         return made;
     }
 
