@@ -49,10 +49,10 @@ Device::Device(const D3DDEVICE_CREATION_PARAMETERS& creation, const D3DPRESENT_P
     , pixelShaderVersion(pixelShaderVersion)
     , shared(std::make_shared<DeviceState>())
 {
-    present(parameters);
+    makeBackBuffer(parameters);
 }
 
-void Device::present(const D3DPRESENT_PARAMETERS& parameters)
+void Device::makeBackBuffer(const D3DPRESENT_PARAMETERS& parameters)
 {
     D3DSURFACE_DESC description = {};
     description.Format = parameters.BackBufferFormat;
@@ -370,7 +370,7 @@ HRESULT Device::Reset(D3DPRESENT_PARAMETERS* presentationParameters)
     if (!presentationParameters || shared->defaultPoolTextures > 0)
         return logged("Reset", D3DERR_INVALIDCALL);
     // A reset device has a new back buffer and nothing bound.
-    present(*presentationParameters);
+    makeBackBuffer(*presentationParameters);
     shared->current = Bindings::unbound();
     return logged("Reset", S_OK);
 }

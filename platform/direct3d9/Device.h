@@ -66,8 +66,8 @@ public:
     HRESULT logged(const std::string& line, HRESULT result);
 
 private:
-    // A back buffer of the parameters, the only render target.
-    void present(const D3DPRESENT_PARAMETERS& parameters);
+    // Made the only render target: a new or reset device has no other.
+    void makeBackBuffer(const D3DPRESENT_PARAMETERS& parameters);
     bool indexRangeFits(D3DPRIMITIVETYPE type, UINT startIndex, UINT primitiveCount) const;
 
     D3DDEVICE_CREATION_PARAMETERS creation;
