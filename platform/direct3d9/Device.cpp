@@ -40,6 +40,15 @@ bool bindable(const void* object, const char* kind)
     return !object || ObjectRegistry::isKind(object, kind);
 }
 
+// What a Get call hands out: the object with a reference added.
+template <class T>
+T* referenced(T* object)
+{
+    if (object)
+        object->AddRef();
+    return object;
+}
+
 }   // namespace
 
 Device::Device(const D3DDEVICE_CREATION_PARAMETERS& creation, const D3DPRESENT_PARAMETERS& parameters,
@@ -279,8 +288,7 @@ HRESULT Device::GetBackBuffer(UINT swapChain, UINT backBuffer, D3DBACKBUFFER_TYP
     line << "GetBackBuffer " << swapChain << " " << backBuffer << " " << type;
     if (!surface || swapChain != 0 || backBuffer != 0 || type != D3DBACKBUFFER_TYPE_MONO)
         return logged(line.str(), D3DERR_INVALIDCALL);
-    *surface = backBufferSurface.get();
-    (*surface)->AddRef();
+    *surface = referenced(backBufferSurface.get());
     return logged(line.str() + " -> " + nameOf(*surface), S_OK);
 }
 
@@ -309,20 +317,6 @@ HRESULT Device::EndStateBlock(IDirect3DStateBlock9** block)
     shared->recording.reset();
     return logged("EndStateBlock -> " + nameOf(*block), S_OK);
 }
-
-namespace
-{
-
-// What a Get call hands out: the object with a reference added.
-template <class T>
-T* referenced(T* object)
-{
-    if (object)
-        object->AddRef();
-    return object;
-}
-
-}   // namespace
 
 HRESULT Device::GetStreamSource(UINT stream, IDirect3DVertexBuffer9** buffer, UINT* offsetInBytes, UINT* stride)
 {
