@@ -77,6 +77,16 @@ std::uint64_t bytesPerTexel(D3DFORMAT format)
     }
 }
 
+// D3DX makes every side of an image, left at its default, the power of
+// two at or above it.
+std::uint64_t roundedUp(std::uint64_t side)
+{
+    std::uint64_t rounded = 1;
+    while (rounded < side)
+        rounded <<= 1;
+    return rounded;
+}
+
 std::uint64_t levelSide(std::uint64_t side, unsigned level)
 {
     return std::max<std::uint64_t>(side >> level, 1);
@@ -85,9 +95,9 @@ std::uint64_t levelSide(std::uint64_t side, unsigned level)
 
 std::uint64_t texelBytes(const D3DXIMAGE_INFO& image, Direct3D9TextureKind kind)
 {
-    const std::uint64_t width = image.Width;
-    const std::uint64_t height = kind == Direct3D9TextureKind::Cube ? image.Width : image.Height;
-    const std::uint64_t depth = kind == Direct3D9TextureKind::Volume ? std::max<UINT>(image.Depth, 1) : 1;
+    const std::uint64_t width = roundedUp(image.Width);
+    const std::uint64_t height = roundedUp(kind == Direct3D9TextureKind::Cube ? image.Width : image.Height);
+    const std::uint64_t depth = kind == Direct3D9TextureKind::Volume ? roundedUp(image.Depth) : 1;
     const std::uint64_t block = blockBytes(image.Format);
     std::uint64_t bytes = 0;
     // Down to a level of 1 x 1 x 1.

@@ -17,8 +17,8 @@ enum class Direct3D9TextureKind
 };
 
 // The bytes of texels in a texture of this kind that D3DX makes of the
-// image with the default level count: the full mip chain of its size, in
-// the image's format, compressed ones counted by their blocks. As large
-// as 64 bits hold where it is larger.
+// image with the default size and level count: the full mip chain of its
+// sides rounded up to powers of two, in the image's format, compressed
+// ones counted by their blocks. As large as 64 bits hold where it is larger.
 std::uint64_t texelBytes(const D3DXIMAGE_INFO& image, Direct3D9TextureKind kind);
 }
