@@ -17,13 +17,15 @@ namespace
 
 TextureInfo infoOf(const ImageHeader& header)
 {
+    // Left at the default size, each side becomes the power of two at or
+    // above it; the stand-in holds no texels to scale.
     TextureInfo info;
-    info.width = header.width;
-    info.height = header.height;
-    info.depth = header.depth;
+    info.width = powerOfTwoAtOrAbove(header.width);
+    info.height = powerOfTwoAtOrAbove(header.height);
+    info.depth = powerOfTwoAtOrAbove(header.depth);
     // Loaded with the default level count, a texture has its full chain,
     // however many levels the file holds.
-    info.levels = fullMipChain(header.width, header.height, header.depth);
+    info.levels = fullMipChain(info.width, info.height, info.depth);
     info.format = header.format;
     info.pool = D3DPOOL_MANAGED;
     return info;
@@ -44,6 +46,9 @@ HRESULT createFromFile(const char* call, IDirect3DDevice9* device, const void* d
     ImageHeader header;
     if (!header.read(data, length) || !accepts(header))
         return standIn->logged(line, D3DXERR_INVALIDDATA);
+    // No texture has a side that, rounded up, a UINT cannot hold.
+    if (header.width > largestPowerOfTwo || header.height > largestPowerOfTwo || header.depth > largestPowerOfTwo)
+        return standIn->logged(line, D3DERR_INVALIDCALL);
     *texture = make(infoOf(header));
     return standIn->logged(line + " -> " + ObjectRegistry::label(*texture), S_OK);
 }

@@ -20,6 +20,18 @@ inline UINT fullMipChain(UINT width, UINT height, UINT depth = 1)
     return levels;
 }
 
+// The largest power of two a UINT holds.
+const UINT largestPowerOfTwo = 0x80000000u;
+
+// The power of two at or above side, which must not pass largestPowerOfTwo.
+inline UINT powerOfTwoAtOrAbove(UINT side)
+{
+    UINT rounded = 1;
+    while (rounded < side)
+        rounded <<= 1;
+    return rounded;
+}
+
 inline UINT levelSize(UINT size, UINT level)
 {
     UINT reduced = size >> level;

@@ -76,7 +76,7 @@ TEST_F(TextureFromFileTest, FlatTexturesTakeTheirSizeAndFormatFromTheFile)
     EXPECT_EQ(noMipmaps.format, D3DFMT_A8R8G8B8);
 
     TextureInfo picture = load<IDirect3DTexture9>(D3DXCreateTextureFromFileInMemory, bmp());
-    EXPECT_EQ(picture.width, 3u);
+    EXPECT_EQ(picture.width, 4u) << "the side rounded up to a power of two";
     EXPECT_EQ(picture.height, 2u);
     EXPECT_EQ(picture.format, D3DFMT_X8R8G8B8);
 }
@@ -132,9 +132,68 @@ INSTANTIATE_TEST_SUITE_P(Files, MipCountTest,
                                            MipCountCase{"ShiftWidth", 256, 64, 0, 0, 33, 9},
                                            MipCountCase{"Largest", 256, 64, 0, 0, 0xFFFFFFFFu, 9},
                                            MipCountCase{"OnePixel", 1, 1, 0, 0, 0xFFFFFFFFu, 1},
-                                           MipCountCase{"WidestFile", 0xFFFFFFFFu, 1, 0, 0, 40, 32},
+                                           MipCountCase{"WidestFile", 0x80000000u, 1, 0, 0, 40, 32},
                                            MipCountCase{"DeepVolume", 4, 4, 64, volumeCaps, 100, 7}),
                          [](const ::testing::TestParamInfo<MipCountCase>& info) { return info.param.name; });
+
+namespace
+{
+
+TextureInfo sides(UINT width, UINT height, UINT depth, UINT levels)
+{
+    TextureInfo info;
+    info.width = width;
+    info.height = height;
+    info.depth = depth;
+    info.levels = levels;
+    return info;
+}
+
+}   // namespace
+
+struct RoundedSidesCase
+{
+    const char* name;
+    std::uint32_t width, height, depth, caps2;
+    TextureInfo made;
+};
+
+class RoundedSidesTest : public TextureFromFileTest, public ::testing::WithParamInterface<RoundedSidesCase>
+{
+};
+
+// Each side of the file becomes the power of two at or above it, with the
+// full chain of the sides so made; the file's own size is left to its
+// image info.
+TEST_P(RoundedSidesTest, EverySideIsRoundedUpToAPowerOfTwo)
+{
+    const RoundedSidesCase& c = GetParam();
+    std::vector<unsigned char> file = ddsFile(c.width, c.height, 1, c.caps2, c.depth);
+    TextureInfo info =
+        c.caps2 == volumeCaps    ? load<IDirect3DVolumeTexture9>(D3DXCreateVolumeTextureFromFileInMemory, file)
+        : c.caps2 == cubemapCaps ? load<IDirect3DCubeTexture9>(D3DXCreateCubeTextureFromFileInMemory, file)
+                                 : load<IDirect3DTexture9>(D3DXCreateTextureFromFileInMemory, file);
+    EXPECT_EQ(info.width, c.made.width);
+    EXPECT_EQ(info.height, c.made.height);
+    EXPECT_EQ(info.depth, c.made.depth);
+    EXPECT_EQ(info.levels, c.made.levels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RoundedSidesTest,
+                         ::testing::Values(RoundedSidesCase{"Flat", 100, 35, 0, 0, sides(128, 64, 1, 8)},
+                                           RoundedSidesCase{"FlatOfOneOddSide", 6, 4, 0, 0, sides(8, 4, 1, 4)},
+                                           RoundedSidesCase{"Volume", 3, 5, 3, volumeCaps, sides(4, 8, 4, 4)},
+                                           RoundedSidesCase{"Cube", 3, 3, 0, cubemapCaps, sides(4, 4, 1, 3)}),
+                         [](const ::testing::TestParamInfo<RoundedSidesCase>& info) { return info.param.name; });
+
+// Rounded up, such a side would pass what a UINT holds.
+TEST_F(TextureFromFileTest, ASidePastTheLargestPowerOfTwoIsAnInvalidCall)
+{
+    load<IDirect3DTexture9>(D3DXCreateTextureFromFileInMemory, ddsFile(0x80000001u, 1), D3DERR_INVALIDCALL);
+    load<IDirect3DTexture9>(D3DXCreateTextureFromFileInMemory, ddsFile(1, 0xFFFFFFFFu), D3DERR_INVALIDCALL);
+    load<IDirect3DVolumeTexture9>(D3DXCreateVolumeTextureFromFileInMemory, ddsFile(1, 1, 0, volumeCaps, 0x80000001u),
+                                  D3DERR_INVALIDCALL);
+}
 
 TEST_F(TextureFromFileTest, BytesThatAreNoImageFailAndLeaveNoTexture)
 {
