@@ -1,5 +1,4 @@
-// The sizes D3DX gives the textures it makes of image files; the stand-in
-// makes each at the image's own size.
+// The sizes D3DX gives the textures it makes of image files.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,16 +9,30 @@
 #include "tools/DdsImage.h"
 #include "vidlay/direct3d9/Direct3D9TexelBytes.h"
 
-// Each side becomes the power of two at or above it, and the budget counts
-// the texels of every level made so.
-TEST_F(PlatformGPUTest, AnImageOfOtherSidesIsMadeAndCountedAtTheNextPowersOfTwo)
+struct TextureSizeCase
 {
-    std::vector<unsigned char> file = YarrimTools::DdsImage(100, 35).encode();
+    const char* name;
+    unsigned width, height;
+    UINT madeWidth, madeHeight;
+};
+
+class TextureSizeTest : public PlatformGPUTest, public ::testing::WithParamInterface<TextureSizeCase>
+{
+};
+
+// Each side becomes the power of two at or above it, and the budget counts
+// the texels of every level made so; the image info keeps the file's size.
+TEST_P(TextureSizeTest, AnImageOfOtherSidesIsMadeAndCountedAtTheNextPowersOfTwo)
+{
+    const TextureSizeCase& c = GetParam();
+    std::vector<unsigned char> file = YarrimTools::DdsImage(c.width, c.height).encode();
     YarrimKeel::BinaryData contents;
     contents.setContent(file.data());
     contents.setContentSize(file.size());
     D3DXIMAGE_INFO info = {};
     ASSERT_EQ(D3DXGetImageInfoFromFileInMemory(file.data(), static_cast<UINT>(file.size()), &info), D3D_OK);
+    EXPECT_EQ(info.Width, c.width);
+    EXPECT_EQ(info.Height, c.height);
 
     YarrimVidlay::IVidlayTexture* flat = factory->createTexture2D();
     flat->create(&contents);
@@ -27,8 +40,8 @@ TEST_F(PlatformGPUTest, AnImageOfOtherSidesIsMadeAndCountedAtTheNextPowersOfTwo)
     ASSERT_NE(native, nullptr) << flat->refusal();
     D3DSURFACE_DESC top = {};
     ASSERT_EQ(native->GetLevelDesc(0, &top), D3D_OK);
-    EXPECT_EQ(top.Width, 128u);
-    EXPECT_EQ(top.Height, 64u);
+    EXPECT_EQ(top.Width, c.madeWidth);
+    EXPECT_EQ(top.Height, c.madeHeight);
     std::uint64_t bytes = 0;
     for (DWORD level = 0; level < native->GetLevelCount(); ++level)
     {
@@ -39,3 +52,8 @@ TEST_F(PlatformGPUTest, AnImageOfOtherSidesIsMadeAndCountedAtTheNextPowersOfTwo)
     EXPECT_EQ(YarrimVidlay::texelBytes(info, YarrimVidlay::Direct3D9TextureKind::Flat), bytes);
     flat->release();
 }
+
+INSTANTIATE_TEST_SUITE_P(Images, TextureSizeTest,
+                         ::testing::Values(TextureSizeCase{"BothSides", 100, 35, 128, 64},
+                                           TextureSizeCase{"OneSide", 6, 4, 8, 4}),
+                         [](const ::testing::TestParamInfo<TextureSizeCase>& info) { return info.param.name; });
