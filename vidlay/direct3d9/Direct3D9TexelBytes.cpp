@@ -100,7 +100,8 @@ std::uint64_t texelBytes(const D3DXIMAGE_INFO& image, Direct3D9TextureKind kind)
     const std::uint64_t depth = kind == Direct3D9TextureKind::Volume ? roundedUp(image.Depth) : 1;
     const std::uint64_t block = blockBytes(image.Format);
     std::uint64_t bytes = 0;
-    // Down to a level of 1 x 1 x 1.
+    // Down to a level of 1 x 1 x 1, the documented default, volumes too:
+    // Wine makes a volume of only the levels its file stores.
     for (unsigned level = 0; (std::max({width, height, depth}) >> level) > 0; ++level)
     {
         const std::uint64_t levelWidth = levelSide(width, level), levelHeight = levelSide(height, level);
