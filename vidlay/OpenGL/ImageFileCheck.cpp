@@ -7,6 +7,7 @@
 #include "vidlay/OpenGL/DecodedImage.h"
 #include "vidlay/OpenGL/HDRFileCheck.h"
 #include "vidlay/OpenGL/PNGFileCheck.h"
+#include "vidlay/OpenGL/PSDFileCheck.h"
 #include "vidlay/OpenGL/TGAFileCheck.h"
 
 namespace YarrimVidlay
@@ -305,6 +306,8 @@ std::string imageRefusal(const unsigned char* contents, unsigned long size, unsi
         refusal = hdrRefusal(contents, size, w, h);
     if (refusal.empty() && isPNG(contents, size))
         refusal = pngRefusal(contents, size);
+    if (refusal.empty())
+        refusal = psdRefusal(contents, size);
     if (refusal.empty())
         refusal = tgaRefusal(contents, size);
     return refusal;

@@ -85,6 +85,8 @@ TEST(ImageFileCheckTest, NamesWhyAFileIsRefused)
         {"too many levels", GLTest::withLevels(GLTest::uncompressed(32, true, 4, 2, 64), 4),
          "it claims 4 mipmap levels, its size allows 3"},
         {"16-bit DDS", GLTest::uncompressed(16, true, 4, 2, 32), "it has 16 bits per texel, the loader reads 24 or 32"},
+        {"PSD of 2 GiB layers", GLTest::psdWithSection(2, 0xFFFFFFFFu),
+         "a section claims 4294967295 bytes, 2 GiB or more"},
         {"text", {'h', 'e', 'l', 'l', 'o'}, "it is not an image the loader reads"},
     };
     for (const RefusalCase& c : cases)

@@ -153,6 +153,16 @@ struct ImageFile
     bool loads = true;   // and, when it does, the loader makes a texture of it
 };
 
+// A PSD of 5 x 3 texels whose colour mode data (0), image resources (1)
+// or layers (2) claim length bytes.
+inline Bytes psdWithSection(int section, std::uint32_t length)
+{
+    Bytes file = psdOf(5, 3, 3, 0, patternBytes(5 * 3 * 3));
+    for (int i = 0; i < 4; ++i)
+        file[26 + 4 * section + i] = static_cast<unsigned char>(length >> (24 - 8 * i));
+    return file;
+}
+
 inline std::vector<ImageFile> imageFiles()
 {
     std::vector<unsigned char> dds = makeDDS(4, 2, red);
@@ -240,6 +250,10 @@ inline std::vector<ImageFile> imageFiles()
              return file;
          }(),
          false},
+        // SOIL skips a section by a signed length: one of 2 GiB steps back
+        // before the file, one past its end leaves texels of 0.
+        {"PSD whose image resources claim 2 GiB", psdWithSection(1, 0x80000000u), false},
+        {"PSD whose image resources claim more than the file", psdWithSection(1, 0x7FFFFFFFu), true},
         {"HDR header alone", hdrHeader(5, 3), true},
         {"HDR one byte short", hdrOf(5, 3, patternBytes(59)), true},
         {"HDR of run-length rows", hdrOf(8, 1, hdrRunLengthRow()), true},
