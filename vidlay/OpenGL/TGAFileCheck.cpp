@@ -14,9 +14,11 @@ std::string tgaRefusal(const unsigned char* contents, unsigned long size)
 {
     if (size < headerBytes || contents[1] != 1 || (contents[2] != colourMapped && contents[2] != colourMappedRuns))
         return "";
+    // SOIL takes the index of the first entry for bytes to skip before the map.
+    std::uint64_t skipped = std::uint64_t{contents[3]} | std::uint64_t{contents[4]} << 8;
     std::uint64_t entries = std::uint64_t{contents[5]} | std::uint64_t{contents[6]} << 8;
     std::uint64_t entryBytes = (std::uint64_t{contents[7]} + 7) / 8;
-    std::uint64_t needed = headerBytes + contents[0] + entries * entryBytes;
+    std::uint64_t needed = headerBytes + contents[0] + skipped + entries * entryBytes;
     if (needed > size)
         return "its colour map ends " + std::to_string(needed - size) + " bytes past the end of the file";
     return "";

@@ -254,6 +254,24 @@ inline std::vector<ImageFile> imageFiles()
         // before the file, one past its end leaves texels of 0.
         {"PSD whose image resources claim 2 GiB", psdWithSection(1, 0x80000000u), false},
         {"PSD whose image resources claim more than the file", psdWithSection(1, 0x7FFFFFFFu), true},
+        // SOIL skips as many bytes as the map's first entry before it.
+        {"colour-mapped TGA whose map starts at entry 64, past the end",
+         []
+         {
+             Bytes file = tgaOf(5, 3, 1, 8, 0, {}, patternBytes(16 * 2), 16);
+             file[3] = 64;
+             return file;
+         }(),
+         false},
+        {"colour-mapped TGA whose map starts at entry 64, after 64 bytes",
+         []
+         {
+             Bytes file = tgaOf(5, 3, 1, 8, 0, Bytes(15, 3), patternBytes(16 * 2), 16);
+             file[3] = 64;
+             file.insert(file.begin() + 18, 64, 0);
+             return file;
+         }(),
+         true},
         {"HDR header alone", hdrHeader(5, 3), true},
         {"HDR one byte short", hdrOf(5, 3, patternBytes(59)), true},
         {"HDR of run-length rows", hdrOf(8, 1, hdrRunLengthRow()), true},
