@@ -3,16 +3,33 @@
 
 #include "StandInDevice.h"
 #include "platform/direct3d9/D3DX9Functions.h"
+#include "vidlay/direct3d9/Direct3D9TexelBytes.h"
 
 // One image file through the stand-in's texture reader, as a 2D, a volume
-// and a cube texture, the three ways the Direct3D 9 back-end loads one.
+// and a cube texture, the three ways the Direct3D 9 back-end loads one,
+// and through the image information the back-end's budget counts from.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     IDirect3DDevice9* device = standInDevice();
     const UINT length = static_cast<UINT>(size);
+    D3DXIMAGE_INFO info = {};
+    const bool known = D3DXGetImageInfoFromFileInMemory(data, length, &info) == S_OK;
+    if (known)
+        for (YarrimVidlay::Direct3D9TextureKind kind :
+             {YarrimVidlay::Direct3D9TextureKind::Flat, YarrimVidlay::Direct3D9TextureKind::Volume,
+              YarrimVidlay::Direct3D9TextureKind::Cube})
+            YarrimVidlay::texelBytes(info, kind);
     IDirect3DTexture9* flat = nullptr;
     if (D3DXCreateTextureFromFileInMemory(device, data, length, &flat) == S_OK && flat)
+    {
+        // The stand-in makes a texture of the sides the information tells.
+        D3DSURFACE_DESC top = {};
+        if (!known || flat->GetLevelDesc(0, &top) != S_OK || top.Width != info.Width || top.Height != info.Height)
+            __builtin_trap();
         flat->Release();
+    }
+    else if (known)
+        __builtin_trap();
     IDirect3DVolumeTexture9* volume = nullptr;
     if (D3DXCreateVolumeTextureFromFileInMemory(device, data, length, &volume) == S_OK && volume)
         volume->Release();
