@@ -21,6 +21,11 @@ std::string tgaRefusal(const unsigned char* contents, unsigned long size)
     std::uint64_t needed = headerBytes + contents[0] + skipped + entries * entryBytes;
     if (needed > size)
         return "its colour map ends " + std::to_string(needed - size) + " bytes past the end of the file";
+    // SOIL keeps entries x bits / 8 bytes of the map but reads an entry's
+    // whole bytes at index x (bits / 8): one 15-bit entry ends past its copy.
+    std::uint64_t bits = contents[7], kept = entries * bits / 8;
+    if (entries > 0 && (entries - 1) * (bits / 8) + entryBytes > kept)
+        return "SOIL keeps " + std::to_string(kept) + " bytes of its colour map and reads more";
     return "";
 }
 }

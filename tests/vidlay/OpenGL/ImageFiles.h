@@ -254,6 +254,9 @@ inline std::vector<ImageFile> imageFiles()
         // before the file, one past its end leaves texels of 0.
         {"PSD whose image resources claim 2 GiB", psdWithSection(1, 0x80000000u), false},
         {"PSD whose image resources claim more than the file", psdWithSection(1, 0x7FFFFFFFu), true},
+        // SOIL keeps 15 / 8 bytes of a single 15-bit entry and reads 2.
+        {"colour-mapped TGA of one 15-bit colour", tgaOf(5, 3, 1, 8, 0, Bytes(15, 0), patternBytes(2), 15), false},
+        {"colour-mapped TGA of two 15-bit colours", tgaOf(5, 3, 1, 8, 0, Bytes(15, 1), patternBytes(4), 15), true},
         // SOIL skips as many bytes as the map's first entry before it.
         {"colour-mapped TGA whose map starts at entry 64, past the end",
          []
