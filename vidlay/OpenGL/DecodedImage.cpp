@@ -43,6 +43,18 @@ int atEnd(void* user)
 }
 
 const stbi_io_callbacks callbacks = {readBytes, skipBytes, atEnd};
+
+// stb_image reads callbacks through a 128-byte buffer and rewinds between
+// its format tests only to that buffer's start. Its JPEG test skips a run
+// of 0xFF bytes, so a run that fills the first buffer makes the next tests
+// take later bytes for the file's start: a format the check never saw,
+// such as an HDR header past the check of its runs. No image begins so.
+bool rewindsToTheStart(const unsigned char* contents, unsigned long size)
+{
+    const unsigned long buffered = 128;
+    return size <= buffered || std::find_if(contents, contents + buffered,
+                                            [](unsigned char byte) { return byte != 0xFF; }) != contents + buffered;
+}
 }
 
 DecodedImage::DecodedImage()
@@ -65,7 +77,8 @@ DecodedImage::~DecodedImage()
 bool DecodedImage::readSize(const unsigned char* contents, unsigned long size, int& width, int& height, int& channels)
 {
     MemoryReader reader = {contents, contents, contents + size};
-    if (stbi_info_from_callbacks(&callbacks, &reader, &width, &height, &channels) != 1)
+    if (!rewindsToTheStart(contents, size) ||
+        stbi_info_from_callbacks(&callbacks, &reader, &width, &height, &channels) != 1)
         return false;
     // A BMP stored from its top row gives its height as a negative number.
     if (height < 0)
@@ -86,7 +99,9 @@ bool DecodedImage::decode(const unsigned char* contents, unsigned long size)
 {
     MemoryReader reader = {contents, contents, contents + size};
     stbi_image_free(pixels);
-    pixels = stbi_load_from_callbacks(&callbacks, &reader, &imageWidth, &imageHeight, &imageChannels, 0);
+    pixels = rewindsToTheStart(contents, size)
+                 ? stbi_load_from_callbacks(&callbacks, &reader, &imageWidth, &imageHeight, &imageChannels, 0)
+                 : nullptr;
     return pixels != nullptr;
 }
 

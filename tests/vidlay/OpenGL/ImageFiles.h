@@ -275,6 +275,15 @@ inline std::vector<ImageFile> imageFiles()
              return file;
          }(),
          true},
+        // The current stb_image would take the HDR header for the file's start.
+        {"128 bytes of 0xFF before an HDR file",
+         []
+         {
+             Bytes file(128, 0xFF);
+             append(file, hdrRunOfNone());
+             return file;
+         }(),
+         false},
         {"HDR header alone", hdrHeader(5, 3), true},
         {"HDR one byte short", hdrOf(5, 3, patternBytes(59)), true},
         {"HDR of run-length rows", hdrOf(8, 1, hdrRunLengthRow()), true},
