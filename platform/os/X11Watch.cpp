@@ -5,6 +5,8 @@
 #include <X11/Xlib.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include <atomic>
 #include <iostream>
 
@@ -54,6 +56,9 @@ void X11Watch::watch(SDL_Window* window)
     watchedDisplay.store(info.info.x11.display);
     watchedWindow.store(info.info.x11.window);
     XSetIOErrorHandler(onConnectionLost);
+    // A write to a connection the server has closed must fail and reach
+    // that handler, not end the process silently by SIGPIPE.
+    std::signal(SIGPIPE, SIG_IGN);
     // SDL puts its own handler in place at every start of its video
     // subsystem and the one before it back at the end: ours goes in front of
     // whichever is there, once.
