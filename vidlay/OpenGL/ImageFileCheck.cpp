@@ -273,6 +273,14 @@ std::uint64_t decodeBytes(const unsigned char* contents, unsigned long size, std
 }
 }
 
+std::uint32_t readBigEndian32(const unsigned char* contents, std::uint64_t size, std::uint64_t at)
+{
+    std::uint32_t value = 0;
+    for (std::uint64_t i = at; i < at + 4; ++i)
+        value = value << 8 | (i < size ? contents[i] : 0u);
+    return value;
+}
+
 bool startsWith(const unsigned char* contents, unsigned long size, const char* magic)
 {
     unsigned long length = std::strlen(magic);

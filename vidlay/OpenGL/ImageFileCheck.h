@@ -6,6 +6,9 @@
 namespace YarrimVidlay
 {
 bool startsWith(const unsigned char* contents, unsigned long size, const char* magic);
+// The big-endian number of four bytes at an offset; bytes past the end read
+// as 0, as SOIL reads them.
+std::uint32_t readBigEndian32(const unsigned char* contents, std::uint64_t size, std::uint64_t at);
 bool isDDS(const unsigned char* contents, unsigned long size);
 
 // Why image file contents must not go to SOIL, whose loaders read past

@@ -11,11 +11,6 @@ namespace
 {
 const unsigned long signatureBytes = 8;
 const unsigned long chunkFrame = 12;   // length, type and the check sum after the data
-
-std::uint32_t readBigEndian32(const unsigned char* at)
-{
-    return std::uint32_t(at[0]) << 24 | std::uint32_t(at[1]) << 16 | std::uint32_t(at[2]) << 8 | std::uint32_t(at[3]);
-}
 }
 
 bool isPNG(const unsigned char* contents, unsigned long size)
@@ -28,7 +23,7 @@ std::string pngRefusal(const unsigned char* contents, unsigned long size)
     // The decoders stop at the end chunk or at the end of the file.
     for (unsigned long at = signatureBytes; size - at >= 8;)
     {
-        std::uint64_t length = readBigEndian32(contents + at);
+        std::uint64_t length = readBigEndian32(contents, size, at);
         if (length > size - at - 8)
             return "a chunk claims " + std::to_string(length) + " bytes where the file holds " +
                    std::to_string(size - at - 8);

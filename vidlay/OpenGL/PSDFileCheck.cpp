@@ -12,15 +12,6 @@ namespace
 // after its length.
 const std::uint64_t firstSection = 26;
 const int sections = 3;
-
-// Bytes past the end read as 0, as SOIL reads them.
-std::uint32_t readBigEndian32(const unsigned char* contents, std::uint64_t size, std::uint64_t at)
-{
-    std::uint32_t value = 0;
-    for (std::uint64_t i = at; i < at + 4; ++i)
-        value = value << 8 | (i < size ? contents[i] : 0u);
-    return value;
-}
 }
 
 std::string psdRefusal(const unsigned char* contents, unsigned long size)
