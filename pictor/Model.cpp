@@ -4,6 +4,7 @@
 
 #include "diskward/FileHandler.h"
 #include "foundation/keel/IBinaryData.h"
+#include "foundation/keel/Prefetch.h"
 #include "vidlay/VidlayEffectParameter.h"
 #include "vidlay/VidlayVertex.h"
 
@@ -125,6 +126,13 @@ bool Model::isOnGPU()
 }
 
 void Model::destroy() {}
+
+void Model::getEffectParameter(VidlayEffectParameter*& parameters, unsigned int& count)
+{
+    YarrimKeel::prefetch(renderbuffer);
+    YarrimKeel::prefetch(surface, sizeof(VidlaySurface));
+    Renderable::getEffectParameter(parameters, count);
+}
 
 void Model::render()
 {

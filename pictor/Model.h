@@ -40,6 +40,9 @@ public:
     virtual void destroy();
 
     void render() override;
+    // An effect asks for the parameters a few models before it draws this
+    // one, so what render() reads is fetched then.
+    void getEffectParameter(YarrimVidlay::VidlayEffectParameter*& parameters, unsigned int& count) override;
     // The model file's name.
     std::string toString() override;
     ERenderableType type() override;

@@ -49,14 +49,33 @@ private:
     void* get() override;
     void release() override;
 
-    // What one walk over the renderables has bound so far.
+    // The walk draws each renderable this many places behind the one it has
+    // reached and meanwhile fetches what the coming draws read: with a
+    // texture per model the driver's work between two draws pushes the
+    // models' objects out of the caches, and every draw would wait on memory.
+    static const int drawLag = 3;
+    // A renderable walked past and not drawn yet.
+    struct Pending
+    {
+        IVidlayRenderable* renderable;
+        VidlayEffectParameter* parameters;
+        bool asked;   // parameters taken from the renderable
+    };
+    // What one walk over the renderables has bound so far, and what it has
+    // walked past.
     struct Drawing
     {
         const OpenGLProgram* program;
         bool started;
         unsigned int texture;
+        Pending pending[drawLag];   // in walk order: the first is drawn next
+        int pendingCount;
     };
     static bool traverseRenderables(void* context, IVidlayRenderable* renderable);
+    // Stage 0 fetches the renderable, 1 its parameter records, 2 the colour
+    // texture's name and the world matrix they point at.
+    static void fetchAhead(Pending& pending, int stage);
+    static void drawFirstPending(Drawing& drawing);
     static void bindParameters(Drawing& drawing, const VidlayEffectParameter* parameters);
 
     static const int maxRendertargetTextures = 16;

@@ -150,6 +150,63 @@ TEST_F(OpenGLEffectPassTest, ARenderableWithoutParametersIsDrawnWithWhatIsBound)
     EXPECT_EQ(pixelAtDevice(0.5f, -0.05f), GLTest::blue);
 }
 
+// A renderable that notes when it is drawn.
+class LoggedRenderable : public GLTest::TestRenderable
+{
+public:
+    LoggedRenderable(std::vector<int>& log, int id, IVidlayGPU* gpu, std::vector<VidlayVertex> vertices,
+                     IVidlayTexture* texture)
+        : GLTest::TestRenderable(gpu, std::move(vertices), {0, 1, 2}, texture)
+        , log(log)
+        , id(id)
+    {
+    }
+    void render() override
+    {
+        log.push_back(id);
+        GLTest::TestRenderable::render();
+    }
+
+private:
+    std::vector<int>& log;
+    int id;
+};
+
+// The walk draws some way behind the renderable it has reached: a list longer
+// than that lead is still drawn whole in every pass, in list order, each
+// renderable with its own texture and matrix.
+TEST_F(OpenGLEffectPassTest, AListLongerThanTheWalksLeadIsDrawnInOrderWithEachOnesParameters)
+{
+    effect->createPass();
+    effect->createPass();
+    const GLTest::Colour colours[] = {GLTest::red, GLTest::green, GLTest::blue, GLTest::green,
+                                      GLTest::red, GLTest::blue,  GLTest::green};
+    const int count = 7;
+    std::vector<int> drawn;
+    std::vector<std::unique_ptr<LoggedRenderable>> list;
+    std::vector<VidlayVertex> corners = {GLTest::vertex(-0.05f, -0.1f, 0, 0, 0), GLTest::vertex(0, 0.1f, 0, 0.5f, 1),
+                                         GLTest::vertex(0.05f, -0.1f, 0, 1, 0)};
+    auto placeOf = [](int i) { return -0.75f + 0.25f * static_cast<float>(i); };
+    for (int i = 0; i < count; ++i)
+    {
+        list.emplace_back(new LoggedRenderable(drawn, i, gpu, corners, texture(colours[i])));
+        list.back()->world = GLTest::translation(placeOf(i), 0, 0);
+        effect->addRenderable(list.back().get());
+    }
+    // Drawn last, over the one before it, with that one's texture and matrix.
+    WithoutParameters bare(gpu, corners, {0, 1, 2}, nullptr);
+    effect->addRenderable(&bare);
+
+    EXPECT_EQ(renderFrame(), "");
+    std::vector<int> once = {0, 1, 2, 3, 4, 5, 6};
+    std::vector<int> twice = once;
+    twice.insert(twice.end(), once.begin(), once.end());
+    EXPECT_EQ(drawn, twice);
+    EXPECT_EQ(bare.draws, 2);
+    for (int i = 0; i < count; ++i)
+        EXPECT_EQ(pixelAtDevice(placeOf(i), -0.05f), colours[i]) << i;
+}
+
 // A texture is bound only when it differs from the one before it; every
 // renderable still shows its own, in every pass.
 struct TextureOrder
