@@ -2,7 +2,9 @@
 
 #include <iostream>
 
+#include "foundation/keel/Prefetch.h"
 #include "pictor/TraceNumber.h"
+#include "pictor/Transformable3D.h"
 
 namespace YarrimPT
 {
@@ -70,6 +72,19 @@ void Animation::RepeatCount(int count)
 long long Animation::cycles() const
 {
     return static_cast<long long>(mirrorCount) + repeatCount + 1;
+}
+
+void Animation::prefetchTarget() const
+{
+    if (target)
+        YarrimKeel::prefetch(&target->transformable);
+}
+
+void Animation::prefetchModel() const
+{
+    // A model's transformable part comes first in it.
+    if (ITransformable3D* transformable = model())
+        YarrimKeel::prefetch(transformable, sizeof(Transformable3D));
 }
 
 ITransformable3D* Animation::model() const

@@ -25,6 +25,11 @@ public:
     void MirrorCount(int count);
     void RepeatCount(int count);
 
+    // For a walk that runs ahead of the updates: the placement's link to its
+    // model, then, once that has arrived, the model's pose and matrices.
+    void prefetchTarget() const;
+    void prefetchModel() const;
+
 protected:
     Animation();
     virtual ~Animation();

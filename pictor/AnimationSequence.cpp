@@ -1,10 +1,13 @@
 // <iostream> before the container is made: its pool constructs sequences at
 // library load, and their lists print.
+#include <cstddef>
 #include <iostream>
 
 #include "pictor/AnimationSequence.h"
 
 #include "foundation/Container.h"
+#include "foundation/keel/Prefetch.h"
+#include "pictor/Animation.h"
 #include "pictor/TraceNumber.h"
 
 using YarrimCollections::IList;
@@ -12,6 +15,12 @@ using YarrimCollections::List;
 
 namespace YarrimPT
 {
+namespace
+{
+// The system's animations fit in these bytes (an axis animation takes 296).
+const std::size_t animationBytes = 320;
+}
+
 YarrimCollections::IContainer<AnimationSequence>* AnimationSequence::_pSequenceContainer =
     new YarrimCollections::Container<AnimationSequence>();
 
@@ -23,6 +32,7 @@ AnimationSequence::AnimationSequence()
     , current(nullptr)
     , index(0)
     , done(false)
+    , playing(nullptr)
 {
     animations->setup(5, 1.0f);
 }
@@ -51,7 +61,10 @@ void AnimationSequence::update(double dt)
         return;
 
     elapsed += dt;
+    IAnimation* previous = current;
     current = animations->getAt(index);
+    if (current != previous)
+        playing = dynamic_cast<const Animation*>(current);
     writeTraceLine(std::cout, "", elapsed);
     if (!current)
     {
@@ -88,6 +101,29 @@ bool AnimationSequence::isSequenceDone()
     return done;
 }
 
+void AnimationSequence::prefetch(int stage) const
+{
+    if (stage == 0)
+    {
+        YarrimKeel::prefetch(this, sizeof *this);
+    }
+    else if (stage == 1)
+    {
+        // The animation the last update played is the current one, unless
+        // that update ended it.
+        if (current)
+            YarrimKeel::prefetch(current, animationBytes);
+        YarrimKeel::prefetch(animations, sizeof *animations);
+    }
+    else if (playing)
+    {
+        if (stage == 2)
+            playing->prefetchTarget();
+        else
+            playing->prefetchModel();
+    }
+}
+
 void AnimationSequence::restart()
 {
     elapsed = 0;
@@ -97,5 +133,6 @@ void AnimationSequence::restart()
     current = nullptr;
     index = 0;
     done = false;
+    playing = nullptr;
 }
 }

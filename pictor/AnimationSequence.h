@@ -9,6 +9,8 @@
 
 namespace YarrimPT
 {
+class Animation;
+
 // Plays its animations one after another, each to its end. Every sequence
 // lives in one container made at library load; a finished sequence leaves it.
 class AnimationSequence : public IAnimationSequence
@@ -30,6 +32,11 @@ public:
     void setTransformable(ITransformable3D* transformable) override;
 
     bool isSequenceDone();
+    // Fetches what the next update reads, for a walk that runs ahead of its
+    // updates (Animator): stage 0 this sequence, 1 its animation, 2 the link
+    // to the animation's model, 3 that model's pose. Each stage needs the
+    // one before it to have arrived.
+    void prefetch(int stage) const;
 
 private:
     // A pooled object handed out again must not carry its last user's state.
@@ -44,6 +51,9 @@ private:
     IAnimation* current;
     int index;
     bool done;
+    // current, when it is one of the system's own animations: what prefetch
+    // follows past the animation itself.
+    const Animation* playing;
 
     static YarrimCollections::IContainer<AnimationSequence>* _pSequenceContainer;
 };

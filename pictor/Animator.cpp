@@ -1,5 +1,6 @@
 #include "pictor/Animator.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "pictor/PictorTestSeam.h"
@@ -27,6 +28,8 @@ Animator::Animator()
     , sequences(nullptr)
     , hadFrame(false)
     , ownList(new List<AnimationSequence>())
+    , pending()
+    , pendingCount(0)
 {
     ownList->setup(50, 1.0f);
     sequences = ownList;
@@ -39,6 +42,8 @@ Animator::Animator(const Animator& other)
     , sequences(other.sequences)
     , hadFrame(other.hadFrame)
     , ownList(nullptr)
+    , pending()
+    , pendingCount(0)
 {
 }
 
@@ -74,7 +79,10 @@ void Animator::animate()
     }
     frameTime = now - lastTime;
     lastTime = now;
+    pendingCount = 0;
     sequences->traverse(this, runSequence);
+    while (pendingCount > 0)
+        updateFirstPending();
 }
 
 double Animator::clockMilliseconds()
@@ -87,7 +95,24 @@ double Animator::clockMilliseconds()
 
 bool Animator::runSequence(void* context, AnimationSequence* sequence)
 {
-    sequence->update(static_cast<Animator*>(context)->frameTime);
+    Animator& animator = *static_cast<Animator*>(context);
+    if (animator.pendingCount == updateLag)
+        animator.updateFirstPending();
+    // Each pending sequence is one stage further on than the one walked after it.
+    for (int i = 0; i < animator.pendingCount; ++i)
+        animator.pending[i]->prefetch(animator.pendingCount - i);
+    animator.pending[animator.pendingCount++] = sequence;
+    sequence->prefetch(0);
     return true;
+}
+
+void Animator::updateFirstPending()
+{
+    // Updated behind the walk, so a sequence that ends leaves the list once
+    // the walk has gone past it.
+    AnimationSequence* first = pending[0];
+    std::copy(pending + 1, pending + pendingCount, pending);
+    pendingCount -= 1;
+    first->update(frameTime);
 }
 }

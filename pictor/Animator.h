@@ -27,6 +27,13 @@ protected:
 
 private:
     static bool runSequence(void* context, AnimationSequence* sequence);
+    void updateFirstPending();
+
+    // The walk updates each sequence this many places behind the one it has
+    // reached and meanwhile fetches what the coming updates read: the
+    // previous frame's drawing pushed the sequences, their animations and
+    // the models they move out of the caches.
+    static const int updateLag = 4;
 
     double frameTime;   // seconds between the two latest animate calls
     double lastTime;   // clock time of the latest animate, in seconds
@@ -34,5 +41,8 @@ private:
     // A clock may well read 0 at the first frame, so "no frame yet" is its own flag.
     bool hadFrame;
     YarrimCollections::List<AnimationSequence>* ownList;
+    // Walked past and not updated yet, in walk order; only during animate.
+    AnimationSequence* pending[updateLag];
+    int pendingCount;
 };
 }

@@ -5,6 +5,9 @@
 
 #include "SequenceFixture.h"
 #include "pictor/AnimationSequence.h"
+#include "pictor/Rotation.h"
+#include "pictor/Transformable3D.h"
+#include "pictor/Transformable3DReference.h"
 
 using YarrimPT::AnimationSequence;
 
@@ -38,6 +41,57 @@ TEST_F(AnimationSequenceTest, EmptySequenceAnnouncesItsEndAndLeavesTheContainer)
     // Finished means finished: no second announcement, no second removal.
     EXPECT_EQ("", updateQuietly(sequence, 0.25));
     EXPECT_EQ(before, sequenceCount());
+}
+
+// The animator fetches what a sequence's next update reads before it updates
+// it. On every kind of animation a sequence can hold, before its first update
+// and after it, fetching reads nothing but what the update itself reads (the
+// sanitizer build would stop on a read past an object) and changes nothing.
+TEST_F(AnimationSequenceTest, FetchingAheadOfAnUpdateChangesNothingWhateverItPlays)
+{
+    YarrimPT::Transformable3D model;
+    YarrimPT::Transformable3DReference placed;
+    placed.transformable = &model;
+    YarrimPT::Transformable3DReference unplaced;
+    YarrimPT::Rotation moving;
+    moving.target = &placed;
+    YarrimPT::Rotation waiting;
+    waiting.target = &unplaced;
+    YarrimPT::Rotation untargeted;
+    // A turn of 10 radians at 1 rad/s lasts past both updates.
+    for (YarrimPT::Rotation* rotation : {&moving, &waiting, &untargeted})
+    {
+        rotation->to = YarrimVidlay::VidlayVECTOR3(10, 0, 0);
+        rotation->speed = rotation->acceleration = rotation->deceleration = YarrimVidlay::VidlayVECTOR3(1, 0, 0);
+        rotation->initialize();
+    }
+    ScriptedAnimation* scripted = makeAnimation();
+    std::vector<YarrimPT::IAnimation*> plays = {nullptr, scripted, &untargeted, &waiting, &moving};
+
+    std::vector<AnimationSequence*> sequences;
+    for (YarrimPT::IAnimation* animation : plays)
+    {
+        AnimationSequence* sequence = makeSequence();
+        sequences.push_back(sequence);
+        if (animation)
+            sequence->addAnimation(animation);
+        for (int update = 0; update < 2; ++update)
+        {
+            for (int stage = 0; stage < 4; ++stage)
+                sequence->prefetch(stage);
+            updateQuietly(sequence, 0.25);
+        }
+        EXPECT_EQ(animation == nullptr, sequence->isSequenceDone());
+    }
+    EXPECT_EQ((std::vector<double>{0.25, 0.5}), scripted->times);
+
+    // The rotations end here, before they go.
+    scripted->finishNow = true;
+    for (AnimationSequence* sequence : sequences)
+        for (int update = 0; update < 2; ++update)
+            updateQuietly(sequence, 1000);
+    for (AnimationSequence* sequence : sequences)
+        EXPECT_TRUE(sequence->isSequenceDone());
 }
 
 TEST_F(AnimationSequenceTest, PlaysItsAnimationsInTurnDroppingTheOverrun)

@@ -119,6 +119,49 @@ TEST_F(AnimatorTest, SequenceEndingMidWalkLeavesTheOthersUpdatedOncePerFrame)
     EXPECT_NEAR(0.4, endless3->times.back(), 1e-12);
 }
 
+// The walk updates some way behind the sequence it has reached: in lists
+// shorter and longer than that lead every sequence is played once a frame in
+// list order, and sequences that end leave without disturbing the others.
+TEST_F(AnimatorTest, ListsOfEveryLengthArePlayedOnceAFrameInOrder)
+{
+    ASSERT_EQ(0, sequenceCount()) << "needs a container without other tests' sequences";
+    for (int length : {1, 2, 4, 5, 9})
+    {
+        std::vector<const ScriptedAnimation*> played;
+        std::vector<const ScriptedAnimation*> all;
+        std::vector<ScriptedAnimation*> lasting;
+        for (int i = 0; i < length; ++i)
+        {
+            // The second and the last end in the third frame and leave in the fourth.
+            const bool ends = i == 1 || (length > 2 && i == length - 1);
+            ScriptedAnimation* animation = ends ? makeAnimation(0.15) : makeAnimation();
+            animation->playLog = &played;
+            makeSequence()->addAnimation(animation);
+            all.push_back(animation);
+            if (!ends)
+                lasting.push_back(animation);
+        }
+        ScriptedClockAnimator animator({0, 100, 200, 300, 400, 500, 600});
+        animator.setSequenceList(AnimationSequence::getAllSequences());
+        std::vector<const ScriptedAnimation*> expected;
+        for (int frame = 0; frame < 5; ++frame)
+        {
+            if (frame < 3)
+                expected.insert(expected.end(), all.begin(), all.end());
+            else
+                expected.insert(expected.end(), lasting.begin(), lasting.end());
+        }
+        animator.animateQuietly(5);
+        EXPECT_EQ(played, expected) << length << " sequences";
+        EXPECT_EQ(static_cast<int>(lasting.size()), sequenceCount()) << length << " sequences";
+
+        for (ScriptedAnimation* animation : lasting)
+            animation->finishNow = true;
+        animator.animateQuietly(2);
+        ASSERT_EQ(0, sequenceCount()) << length << " sequences";
+    }
+}
+
 TEST_F(AnimatorTest, GivenListOutlivesTheAnimator)
 {
     AnimationSequence* sequence = makeSequence();

@@ -19,6 +19,8 @@ public:
     bool calculate(double time) override
     {
         times.push_back(time);
+        if (playLog)
+            playLog->push_back(this);
         return finishNow || time >= endsAt;
     }
     double getDuration() override { return endsAt; }
@@ -26,4 +28,5 @@ public:
     double endsAt;
     bool finishNow = false;
     std::vector<double> times;
+    std::vector<const ScriptedAnimation*>* playLog = nullptr;   // shared by animations whose order counts
 };
