@@ -87,6 +87,8 @@ TEST(ImageFileCheckTest, NamesWhyAFileIsRefused)
         {"16-bit DDS", GLTest::uncompressed(16, true, 4, 2, 32), "it has 16 bits per texel, the loader reads 24 or 32"},
         {"PSD of 2 GiB layers", GLTest::psdWithSection(2, 0xFFFFFFFFu),
          "a section claims 4294967295 bytes, 2 GiB or more"},
+        {"PSD of 5 channels", GLTest::psdOf(5, 3, 5, 0, GLTest::patternBytes(5 * 3 * 5)),
+         "it has 5 channels, the loader reads at most 4"},
         {"text", {'h', 'e', 'l', 'l', 'o'}, "it is not an image the loader reads"},
     };
     for (const RefusalCase& c : cases)

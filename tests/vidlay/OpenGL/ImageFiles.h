@@ -254,6 +254,18 @@ inline std::vector<ImageFile> imageFiles()
         // before the file, one past its end leaves texels of 0.
         {"PSD whose image resources claim 2 GiB", psdWithSection(1, 0x80000000u), false},
         {"PSD whose image resources claim more than the file", psdWithSection(1, 0x7FFFFFFFu), true},
+        // SOIL takes the file's channel count for the decoded image's, which has 4.
+        {"PSD of 4 channels", psdOf(5, 3, 4, 0, patternBytes(5 * 3 * 4)), true},
+        {"PSD of 5 channels", psdOf(5, 3, 5, 0, patternBytes(5 * 3 * 5)), false},
+        // SOIL reads the missing header bytes as 0 and copies the map it names.
+        {"colour-mapped TGA cut inside its header",
+         []
+         {
+             Bytes file = tgaOf(5, 3, 1, 8, 0, {}, patternBytes(16 * 2), 16);
+             file.resize(17);
+             return file;
+         }(),
+         false},
         // SOIL keeps 15 / 8 bytes of a single 15-bit entry and reads 2.
         {"colour-mapped TGA of one 15-bit colour", tgaOf(5, 3, 1, 8, 0, Bytes(15, 0), patternBytes(2), 15), false},
         {"colour-mapped TGA of two 15-bit colours", tgaOf(5, 3, 1, 8, 0, Bytes(15, 1), patternBytes(4), 15), true},
