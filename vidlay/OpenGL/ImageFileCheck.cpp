@@ -6,6 +6,7 @@
 
 #include "vidlay/OpenGL/DecodedImage.h"
 #include "vidlay/OpenGL/HDRFileCheck.h"
+#include "vidlay/OpenGL/JPEGFileCheck.h"
 #include "vidlay/OpenGL/PNGFileCheck.h"
 #include "vidlay/OpenGL/PSDFileCheck.h"
 #include "vidlay/OpenGL/TGAFileCheck.h"
@@ -318,6 +319,8 @@ std::string imageRefusal(const unsigned char* contents, unsigned long size, unsi
         refusal = psdRefusal(contents, size);
     if (refusal.empty())
         refusal = tgaRefusal(contents, size);
+    if (refusal.empty())
+        refusal = jpegRefusal(contents, size);
     return refusal;
 }
 

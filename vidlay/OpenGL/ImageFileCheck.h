@@ -16,8 +16,9 @@ bool isDDS(const unsigned char* contents, unsigned long size);
 // empty when they may. A DDS must hold every byte SOIL reads from it, and
 // one that SOIL uploads as stored no more than largestSide texels a side
 // (SOIL scales what it decodes itself); any other image must have a
-// header that a current stb_image reads, and an HDR file run-length rows
-// that it reads to their end. Either is refused when decoding it, or
+// header that a current stb_image reads, an HDR file run-length rows
+// that it reads to their end, and a JPEG every table its first scan uses
+// defined before that scan. Either is refused when decoding it, or
 // scaling it down to largestSide, would hold more than the budget.
 std::string imageRefusal(const unsigned char* contents, unsigned long size, unsigned long largestSide);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "vidlay/OpenGL/ImageFiles.h"
+#include "vidlay/OpenGL/StbImageWriter.h"
 
 namespace
 {
@@ -66,6 +67,96 @@ TEST(ImageFileCheckTest, BoundsWhatDecodingHoldsAtOnce)
          "decoding its 8275 x 31744 texels takes more than 256 MiB"},
         {"grey TGA of 8275 x 16384", GLTest::tgaOf(8275, 16384, 3, 8, 0, {}), ""},
     };
+    for (const RefusalCase& c : cases)
+        EXPECT_EQ(refusalOf(c.file), c.reason) << c.name;
+}
+
+// A JPEG as the segments before its scan (each from its 0xFF on) and the
+// rest, from the scan's marker to the end.
+struct JPEGSegments
+{
+    std::vector<std::vector<unsigned char>> segments;
+    std::vector<unsigned char> scan;
+
+    explicit JPEGSegments(const std::vector<unsigned char>& file)
+    {
+        size_t at = 2;
+        while (file[at + 1] != 0xDA)
+        {
+            const size_t length = 2 + (size_t{file[at + 2]} << 8 | file[at + 3]);
+            segments.emplace_back(file.begin() + static_cast<long>(at), file.begin() + static_cast<long>(at + length));
+            at += length;
+        }
+        scan.assign(file.begin() + static_cast<long>(at), file.end());
+    }
+
+    std::vector<unsigned char>& segment(unsigned char marker)
+    {
+        for (std::vector<unsigned char>& segment : segments)
+            if (segment[1] == marker)
+                return segment;
+        return segments.front();
+    }
+
+    std::vector<unsigned char> file() const
+    {
+        std::vector<unsigned char> result = {0xFF, 0xD8};
+        for (const std::vector<unsigned char>& segment : segments)
+            result.insert(result.end(), segment.begin(), segment.end());
+        result.insert(result.end(), scan.begin(), scan.end());
+        return result;
+    }
+};
+
+void setLength(std::vector<unsigned char>& segment, size_t length)
+{
+    segment[2] = static_cast<unsigned char>(length >> 8);
+    segment[3] = static_cast<unsigned char>(length & 0xFF);
+}
+
+// SOIL decodes a scan with the tables it holds, so one the file has not
+// defined before the scan comes from uninitialised memory.
+TEST(ImageFileCheckTest, RefusesAJPEGWhoseScanUsesATableNotDefinedBeforeIt)
+{
+    const std::vector<unsigned char> rgb = GLTest::jpegOf(9, 7, 3);
+    const std::string noQuantisation = "its scan uses a quantisation table the file does not define before it";
+    const std::string noHuffman = "its scan uses a Huffman table the file does not define before it";
+
+    JPEGSegments tablesAfterFrame(rgb);
+    std::vector<unsigned char> tables = tablesAfterFrame.segment(0xDB);
+    tablesAfterFrame.segments.erase(tablesAfterFrame.segments.begin() + 1);
+    tablesAfterFrame.segments.push_back(tables);
+
+    // The application segment's length also takes in the tables after it.
+    JPEGSegments swallowed(rgb);
+    setLength(swallowed.segment(0xE0), swallowed.segment(0xE0).size() - 2 + swallowed.segment(0xDB).size());
+
+    // The colour components use table 1, which is cut.
+    JPEGSegments lumaOnly(rgb);
+    std::vector<unsigned char>& quantisation = lumaOnly.segment(0xDB);
+    quantisation.resize(quantisation.size() - 65);
+    setLength(quantisation, quantisation.size() - 2);
+
+    JPEGSegments noHuffmanTables(rgb);
+    std::vector<std::vector<unsigned char>>& segments = noHuffmanTables.segments;
+    for (size_t i = segments.size(); i-- > 0;)
+        if (segments[i][1] == 0xC4)
+            segments.erase(segments.begin() + static_cast<long>(i));
+
+    JPEGSegments cut(rgb);
+    cut.scan.clear();
+
+    const RefusalCase cases[] = {
+        {"RGB as written", rgb, ""},
+        {"grey as written", GLTest::jpegOf(9, 7, 1), ""},
+        {"quantisation tables after the frame", tablesAfterFrame.file(), ""},
+        {"quantisation tables inside the application segment", swallowed.file(), noQuantisation},
+        {"colour quantisation table cut", lumaOnly.file(), noQuantisation},
+        {"no Huffman tables", noHuffmanTables.file(), noHuffman},
+        {"cut before its scan", cut.file(), ""},
+    };
+    ASSERT_EQ(0xE0, JPEGSegments(rgb).segments.front()[1]) << "the application segment comes first";
+    ASSERT_EQ(130u, JPEGSegments(rgb).segment(0xDB).size() - 4) << "both quantisation tables in one segment";
     for (const RefusalCase& c : cases)
         EXPECT_EQ(refusalOf(c.file), c.reason) << c.name;
 }
