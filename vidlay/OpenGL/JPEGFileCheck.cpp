@@ -129,10 +129,12 @@ bool readSegment(SegmentWalk& walk, int marker, Definitions& defined)
 
 bool readFrame(SegmentWalk& walk, Definitions& defined)
 {
+    // The length, the sample precision, the height and the width.
     walk.number();
     walk.byte();
     walk.number();
     walk.number();
+    // Then each component's id, sampling factors and quantisation table.
     defined.componentCount = walk.byte();
     if (defined.componentCount != 1 && defined.componentCount != 3)
         return false;
@@ -149,6 +151,7 @@ bool readFrame(SegmentWalk& walk, Definitions& defined)
 
 std::string scanRefusal(SegmentWalk& walk, const Definitions& defined)
 {
+    // The length, then each component's id and its two Huffman tables.
     walk.number();
     const int count = walk.byte();
     for (int i = 0; i < count; ++i)
